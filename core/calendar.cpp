@@ -36,7 +36,9 @@ constexpr std::int16_t Checked16(std::int32_t value) {
 constexpr std::int32_t FloorDiv(std::int32_t a, std::int32_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
-constexpr std::int32_t FloorMod(std::int32_t a, std::int32_t b) { return a - FloorDiv(a, b) * b; }
+constexpr std::int32_t FloorMod(std::int32_t a, std::int32_t b) {
+    return a - FloorDiv(a, b) * b;
+}
 
 static_assert(FloorDiv(-1, 4) == -1 && FloorDiv(-32768, 100) == -328 && FloorDiv(7, 4) == 1);
 static_assert(FloorMod(-1, 7) == 6 && FloorMod(-13, 12) == 11 && FloorMod(-24, 12) == 0);
@@ -71,13 +73,13 @@ int WeekdayNumber() {
     const std::int16_t monthTerm = Checked16(product + 16);               // [-32744, 32750]
 
     const std::int32_t y = calYear;
-    const std::int32_t w = y                      // [-32768, 32767]
-                           + FloorDiv(y, 4)       // [-8192, 8191]
-                           - FloorDiv(y, 100)     // [-328, 327]
-                           + FloorDiv(y, 400)     // [-82, 81]
+    const std::int32_t w = y                          // [-32768, 32767]
+                           + FloorDiv(y, 4)           // [-8192, 8191]
+                           - FloorDiv(y, 100)         // [-328, 327]
+                           + FloorDiv(y, 400)         // [-82, 81]
                            + FloorDiv(monthTerm, 10)  // [-3275, 3275]
-                           + calDay;              // [-32768, 32767]
-    return static_cast<int>(FloorMod(w, 7));  // [0, 6]
+                           + calDay;                  // [-32768, 32767]
+    return static_cast<int>(FloorMod(w, 7));          // [0, 6]
 }
 
 std::string_view WeekdayName(int n) {

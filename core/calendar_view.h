@@ -5,7 +5,7 @@
 
 // What the display action needs of the main window. Texts are UTF-8.
 class CalendarView {
-public:
+  public:
     static constexpr int kDayCellCount = 37;
 
     virtual ~CalendarView() = default;

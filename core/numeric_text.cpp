@@ -48,7 +48,9 @@ std::optional<char32_t> DecodeUtf8(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
-bool IsBlank(char32_t c) { return c == U' ' || c == U'\t' || c == U'\u3000'; }
+bool IsBlank(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\u3000';
+}
 
 // The digit's value for ASCII and full-width digits, else -1.
 int DigitValue(char32_t c) {
@@ -76,7 +78,9 @@ char SignOf(char32_t c) {
     }
 }
 
-bool IsDecimalPoint(char32_t c) { return c == U'.' || c == U'\uFF0E'; }
+bool IsDecimalPoint(char32_t c) {
+    return c == U'.' || c == U'\uFF0E';
+}
 
 // A number text in ASCII form ("-12", "2.5e+3"), ready for from_chars. whole is false when
 // the text has a fraction or an exponent.
@@ -176,9 +180,13 @@ Int TextToInteger(std::string_view text) {
 
 }  // namespace
 
-std::int16_t TextToInt16(std::string_view text) { return TextToInteger<std::int16_t>(text); }
+std::int16_t TextToInt16(std::string_view text) {
+    return TextToInteger<std::int16_t>(text);
+}
 
-std::int32_t TextToInt32(std::string_view text) { return TextToInteger<std::int32_t>(text); }
+std::int32_t TextToInt32(std::string_view text) {
+    return TextToInteger<std::int32_t>(text);
+}
 
 double TextToDouble(std::string_view text) {
     const auto number = Normalise(text);
