@@ -1,0 +1,150 @@
+#!/usr/bin/env bash
+# Starts the real program under X, checks its window, types two dates and reads the picture,
+# opens and closes the About window from the keyboard, and closes the program.
+#   program_test.sh PROGRAM CLOSE_WINDOW      (inside an X server with no window manager)
+set -euo pipefail
+
+program=$1
+close_window=$2
+for tool in xdotool xprop import convert; do
+    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+done
+
+work=$(mktemp -d)
+pid=
+cleanup() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# The visible top-level windows of the program, one id a line.
+visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
+
+# Waits until the program has exactly N visible windows.
+wait_for_windows() {
+    local want=$1
+    for _ in $(seq 100); do
+        [[ $(visible_windows | wc -l) -eq $want ]] && return 0
+        sleep 0.1
+    done
+    fail "expected $want visible window(s), have $(visible_windows | wc -l)"
+}
+
+window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+window_size() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
+
+# Number of pixels of a colour class in a box of the main window's client area.
+#   count_pixels red|blue|ink X Y W H
+count_pixels() {
+    local class=$1 x=$2 y=$(($3 + menu_height)) w=$4 h=$5
+    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+        awk -v class="$class" '
+            match($0, /#[0-9A-Fa-f]{6}/) {
+                r = strtonum("0x" substr($0, RSTART + 1, 2))
+                g = strtonum("0x" substr($0, RSTART + 3, 2))
+                b = strtonum("0x" substr($0, RSTART + 5, 2))
+                if (class == "red" && r > 150 && g < 100 && b < 100) n++
+                if (class == "blue" && b > 150 && r < 100 && g < 100) n++
+                if (class == "ink" && r + g + b < 600) n++
+            }
+            END { print n + 0 }'
+}
+
+# Day cell i of the grid: 25 x 25 pixels at (24 + 48 * column, 96 + 32 * row).
+cell_box() { echo "$((24 + 48 * ($1 % 7))) $((96 + 32 * ($1 / 7))) 25 25"; }
+
+show_date() {
+    local field
+    xdotool windowfocus --sync "$main"
+    xdotool key Tab  # from the button round to the year box
+    for field in "$@"; do
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --delay 20 "$field"
+        xdotool key Tab
+    done
+    xdotool key space  # the focus is on 表示 now
+    sleep 0.5
+    import -window "$main" "$work/shot.png"
+}
+
+expect_cell() {
+    local cell=$1 class=$2 min=$3 max=$4 n
+    # shellcheck disable=SC2046
+    n=$(count_pixels "$class" $(cell_box "$cell"))
+    ((n >= min && n <= max)) || fail "cell $cell: $n $class pixels, expected $min..$max ($label)"
+}
+
+"$program" &
+pid=$!
+wait_for_windows 1
+main=$(visible_windows)
+
+[[ $(window_name "$main") == "トキメクリ" ]] || fail "title is '$(window_name "$main")'"
+size=$(window_size "$main")
+width=${size%x*}
+height=${size#*x}
+((width == 352)) || fail "window width $width, expected 352"
+menu_height=$((height - 318))
+((menu_height > 10 && menu_height < 60)) || fail "window height $height leaves no menu bar"
+hints=$(xprop -id "$main" WM_NORMAL_HINTS)
+grep -q "minimum size: 352 by $height" <<<"$hints" && grep -q "maximum size: 352 by $height" <<<"$hints" ||
+    fail "the window can be resized: $hints"
+
+# February 2000 starts on Tuesday (cell 2): "5" in Saturday's cell 6, "6" in Sunday's cell 7.
+# Each date is typed starting from the button; the focus starts in the year box.
+xdotool windowfocus --sync "$main"
+xdotool key Tab Tab Tab
+label="2000-2-29"
+show_date 2000 2 29
+expect_cell 0 ink 0 0
+expect_cell 6 blue 15 400
+expect_cell 7 red 15 400
+expect_cell 13 blue 15 400
+
+# August 1998 starts on Saturday: "1" alone in the first row, blue; "2" red below it.
+label="1998-8-1"
+show_date 1998 8 1
+expect_cell 0 ink 0 0
+expect_cell 5 ink 0 0
+expect_cell 6 blue 5 400
+expect_cell 7 red 5 400
+
+# A date that does not exist brings the input-error box; Return closes it.
+show_date 1998 13 1
+wait_for_windows 2
+xdotool key Return
+wait_for_windows 1
+
+# Alt+H then A opens the About window; Esc leaves it open, Return presses its OK.
+xdotool windowfocus --sync "$main"
+xdotool key alt+h
+sleep 0.3
+xdotool key a
+wait_for_windows 2
+about=$(visible_windows | grep -v -x "$main")
+[[ $(window_name "$about") == "バージョン情報" ]] || fail "About title is '$(window_name "$about")'"
+[[ $(window_size "$about") == 230x127 ]] || fail "About size is $(window_size "$about")"
+xdotool key Escape
+sleep 0.5
+[[ $(visible_windows | wc -l) -eq 2 ]] || fail "Esc closed the About window"
+xdotool key Return
+wait_for_windows 1
+
+# Closing the main window ends the program with status 0.
+"$close_window" "$main"
+status=0
+for _ in $(seq 100); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
+wait "$pid" || status=$?
+pid=
+((status == 0)) || fail "exit status $status"
+echo "program end-to-end: passed"
