@@ -1,0 +1,255 @@
+#include "form1.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "form1_layout.h"
+#include "form2.h"
+#include "line_control.h"
+#include "module1.h"
+#include "program_icon.h"
+#include "rectangle_control.h"
+#include "show_calendar.h"
+#include "ui_fonts.h"
+
+namespace {
+
+using namespace form1_layout;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string Utf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}
+
+QRect PixelBox(const ControlSpec& spec) {
+    return {TwipsToPixels(spec.left), TwipsToPixels(spec.top), TwipsToPixels(spec.width),
+            TwipsToPixels(spec.height)};
+}
+
+struct Fonts {
+    QFont window = GothicFont(9, 400);
+    QFont header = GothicFont(20.25, 400);
+    QFont cell = GothicFont(14.25, 700);
+    QFont sign = SignFont(72, 700);
+
+    const QFont& operator[](FontSetting setting) const {
+        switch (setting) {
+            case FontSetting::Header:
+                return header;
+            case FontSetting::Cell:
+                return cell;
+            case FontSetting::Sign:
+                return sign;
+            case FontSetting::Window:
+                break;
+        }
+        return window;
+    }
+};
+
+QLabel* CreateLabel(const ControlSpec& spec, const QString& name, const Fonts& fonts,
+                    QWidget* client) {
+    auto* label = new QLabel(Utf8(spec.caption), client);
+    label->setObjectName(name);
+    // Labels of this layout write from their top-left corner.
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(fonts[spec.font]);
+    if (spec.colour != kSystemButtonText) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, ColorFromBgr(spec.colour));
+        label->setPalette(palette);
+    }
+    if (spec.kind == ControlKind::SelfSizingLabel) {
+        label->move(TwipsToPixels(spec.left), TwipsToPixels(spec.top));
+        label->adjustSize();
+    } else {
+        label->setGeometry(PixelBox(spec));
+    }
+    return label;
+}
+
+QWidget* CreateDecoration(const ControlSpec& spec, QWidget* client) {
+    QWidget* widget = nullptr;
+    QRect box = PixelBox(spec);
+    if (spec.kind == ControlKind::Line) {
+        widget = new LineControl(ColorFromBgr(spec.colour), client);
+        // A line's width runs from its start to its end, exclusive; its thickness goes down.
+        box.setHeight(spec.penWidth);
+    } else {
+        std::optional<QColor> fill;
+        if (spec.fill) {
+            fill = ColorFromBgr(*spec.fill);
+        }
+        widget = new RectangleControl(ColorFromBgr(spec.colour), spec.penWidth, fill, client);
+    }
+    widget->setObjectName(Utf8(spec.name));
+    widget->setGeometry(box);
+    return widget;
+}
+
+}  // namespace
+
+Form1::Form1(std::function<QDate()> clock, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                              Qt::MSWindowsFixedSizeDialogHint),
+      clock_(std::move(clock)) {
+    setWindowTitle(Utf8(kTitle));
+    setWindowIcon(ProgramIcon());
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("Form1"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, ColorFromBgr(kBackColor));
+    palette.setColor(QPalette::WindowText, ColorFromBgr(kSystemButtonText));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    client->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    setCentralWidget(client);
+
+    CreateControls(client);
+    CreateMenu();
+
+    setFixedSize(sizeHint());
+    move(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
+            .topLeft());
+}
+
+void Form1::CreateControls(QWidget* client) {
+    const Fonts fonts;
+    // Children stack in the order they are made, so making them in paint order stacks them.
+    for (const PaintStep& step : kPaintOrder) {
+        if (step.control == kDayCellName) {
+            for (int index = step.first; index <= step.last; ++index) {
+                Label13[index] = CreateLabel(
+                    DayCell(index), QStringLiteral("Label13(%1)").arg(index), fonts, client);
+            }
+            continue;
+        }
+        const ControlSpec& spec = FindControl(step.control);
+        if (spec.kind == ControlKind::Rectangle || spec.kind == ControlKind::Line) {
+            CreateDecoration(spec, client);
+            continue;
+        }
+        QLabel* label = CreateLabel(spec, Utf8(spec.name), fonts, client);
+        if (spec.name == "Label1") {
+            Label1 = label;
+        } else if (spec.name == "Label14") {
+            Label14 = label;
+        }
+    }
+
+    // The boxes and the button come last, above everything painted, in tab order.
+    QWidget* previous = nullptr;
+    for (std::string_view name : kTabOrder) {
+        const ControlSpec& spec = FindControl(name);
+        QWidget* widget = nullptr;
+        if (spec.kind == ControlKind::TextBox) {
+            auto* box = new QLineEdit(client);
+            if (name == "Text1") {
+                Text1 = box;
+            } else if (name == "Text2") {
+                Text2 = box;
+            } else {
+                Text3 = box;
+            }
+            widget = box;
+        } else {
+            Command1 = new QPushButton(Utf8(spec.caption), client);
+            // Neither Enter nor Esc in a box may press it.
+            Command1->setAutoDefault(false);
+            Command1->setDefault(false);
+            Command1->installEventFilter(this);
+            connect(Command1, &QPushButton::clicked, this, &Form1::Command1_Click);
+            widget = Command1;
+        }
+        widget->setObjectName(Utf8(spec.name));
+        widget->setAccessibleName(Utf8(spec.accessibleName));
+        widget->setFont(fonts[spec.font]);
+        widget->setGeometry(PixelBox(spec));
+        if (previous != nullptr) {
+            setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+    Text1->setFocus();
+}
+
+void Form1::CreateMenu() {
+    QMenu* mnuhelp = menuBar()->addMenu(Utf8(kHelpMenuCaption));
+    mnuhelp->setObjectName(Utf8(kHelpMenuName));
+    QAction* mnuver = mnuhelp->addAction(Utf8(kVersionItemCaption));
+    mnuver->setObjectName(Utf8(kVersionItemName));
+    connect(mnuver, &QAction::triggered, this, &Form1::mnuver_Click);
+}
+
+void Form1::Form_Load() {
+    const QDate today = clock_();
+    Module1::calDay = static_cast<std::int16_t>(today.day());
+    Text1->setText(QString::number(today.year()));
+    Text2->setText(QString::number(today.month()));
+    Text3->setText(QString::number(Module1::calDay));
+    ShowCalendar(*this);
+}
+
+void Form1::Command1_Click() {
+    ShowCalendar(*this);
+}
+
+void Form1::mnuver_Click() {
+    Form2 form2(this);
+    form2.exec();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    // A button that is not the default ignores Enter; this one is pressed by it when focused.
+    if (watched == Command1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Command1->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+std::string Form1::YearText() const {
+    return Utf8(Text1->text());
+}
+
+std::string Form1::MonthText() const {
+    return Utf8(Text2->text());
+}
+
+std::string Form1::DayText() const {
+    return Utf8(Text3->text());
+}
+
+void Form1::SetZodiacCaption(std::string_view text) {
+    Label14->setText(Utf8(text));
+}
+
+void Form1::SetWeekdayCaption(std::string_view text) {
+    Label1->setText(Utf8(text));
+}
+
+void Form1::SetDayCellCaption(int index, std::string_view text) {
+    Label13.at(static_cast<std::size_t>(index))->setText(Utf8(text));
+}
+
+void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
+    QMessageBox box(QMessageBox::NoIcon, Utf8(title), Utf8(prompt), QMessageBox::Ok, this);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.exec();
+}

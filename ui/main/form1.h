@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QDate>
+#include <QMainWindow>
+#include <array>
+#include <functional>
+
+#include "calendar_view.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The main window: three entry boxes, the Display button, the weekday name, the twelve-year
+// sign and the month grid. Its controls realise the CalendarView of the display action.
+class Form1 : public QMainWindow, public CalendarView {
+    Q_OBJECT
+
+  public:
+    // clock gives today's local date; Form_Load reads it once.
+    explicit Form1(std::function<QDate()> clock, QWidget* parent = nullptr);
+
+    // Fills the boxes with today's date and draws its display; run once, before the first show.
+    void Form_Load();
+
+    std::string YearText() const override;
+    std::string MonthText() const override;
+    std::string DayText() const override;
+    void SetZodiacCaption(std::string_view text) override;
+    void SetWeekdayCaption(std::string_view text) override;
+    void SetDayCellCaption(int index, std::string_view text) override;
+    void ShowMessage(std::string_view prompt, std::string_view title) override;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void CreateControls(QWidget* client);
+    void CreateMenu();
+    void Command1_Click();
+    void mnuver_Click();
+
+    std::function<QDate()> clock_;
+    QLineEdit* Text1 = nullptr;
+    QLineEdit* Text2 = nullptr;
+    QLineEdit* Text3 = nullptr;
+    QPushButton* Command1 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label14 = nullptr;
+    std::array<QLabel*, kDayCellCount> Label13{};
+};

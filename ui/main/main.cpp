@@ -1,0 +1,24 @@
+#include <QApplication>
+#include <QDate>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "form1.h"
+
+int main(int argc, char* argv[]) {
+    QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+    // The program takes no command line: Qt sees only the program's name.
+    int qtArgc = argc > 0 ? 1 : 0;
+    QApplication app(qtArgc, argv);
+    QTranslator qtTranslator;
+    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(&qtTranslator);
+    }
+
+    Form1 form1(QDate::currentDate);
+    form1.Form_Load();
+    form1.show();
+    return QApplication::exec();
+}
