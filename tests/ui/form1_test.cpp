@@ -1,0 +1,638 @@
+#include "form1.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QtTest>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+
+#include "form2.h"
+#include "layout_units.h"
+
+namespace {
+
+constexpr int kCells = 37;
+
+QString CellName(int index) {
+    return QStringLiteral("Label13(%1)").arg(index);
+}
+
+QRect TwipsBox(int left, int top, int width, int height) {
+    return {TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height)};
+}
+
+std::unique_ptr<Form1> MakeForm(QDate today = QDate(1998, 12, 22)) {
+    return std::make_unique<Form1>([today] { return today; });
+}
+
+std::unique_ptr<Form1> LoadedForm(QDate today = QDate(1998, 12, 22)) {
+    auto form = MakeForm(today);
+    form->Form_Load();
+    return form;
+}
+
+QString Caption(const Form1& form, const QString& name) {
+    const auto* label = form.findChild<QLabel*>(name);
+    return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
+}
+
+// The captions of all day cells, "" for an empty cell.
+QStringList CellCaptions(const Form1& form) {
+    QStringList captions;
+    for (int i = 0; i < kCells; ++i) {
+        captions << Caption(form, CellName(i));
+    }
+    return captions;
+}
+
+// The captions a month starting in firstCell with lastDay days fills the grid with.
+QStringList MonthCaptions(int firstCell, int lastDay) {
+    QStringList captions;
+    for (int i = 0; i < kCells; ++i) {
+        const int day = i - firstCell + 1;
+        captions << (day >= 1 && day <= lastDay ? QString::number(day) : QString());
+    }
+    return captions;
+}
+
+// Once a modal window opens inside the code under test, hands it to handle, which must close
+// it. The guard object cancels the wait when the test ends without a modal window.
+void WhenModalOpens(QObject* guard, std::function<void(QWidget*)> handle) {
+    QTimer::singleShot(0, guard, [guard, handle] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            handle(modal);
+        } else {
+            WhenModalOpens(guard, handle);
+        }
+    });
+}
+
+void TypeInto(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+bool IsRed(QColor c) {
+    return c.red() > 150 && c.green() < 100 && c.blue() < 100;
+}
+bool IsBlue(QColor c) {
+    return c.blue() > 150 && c.red() < 100 && c.green() < 100;
+}
+bool IsInk(QColor c) {
+    return c.red() + c.green() + c.blue() < 300;
+}
+
+int CountPixels(const QImage& image, QRect box, bool (*test)(QColor)) {
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x <= box.right(); ++x) {
+            count += test(image.pixelColor(x, y)) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+QRect CellBox(int index) {
+    return TwipsBox(360 + 720 * (index % 7), 1440 + 480 * (index / 7), 375, 375);
+}
+
+QImage ClientImage(Form1& form) {
+    return form.centralWidget()->grab().toImage();
+}
+
+}  // namespace
+
+class Form1Test : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void controlsHaveTheirPlaceColourFontAndCaption_data();
+    void controlsHaveTheirPlaceColourFontAndCaption();
+    void labelsExposeTheirCaptionToScreenReaders();
+    void windowHasFixedGreenClientAreaUnderItsMenuBar();
+    void windowOpensCentredOnTheScreen();
+    void labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton();
+    void tabCyclesThroughBoxesAndButtonStartingInTheYearBox();
+    void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay_data();
+    void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay();
+    void displayButtonRedrawsOnlyWhenPressed_data();
+    void displayButtonRedrawsOnlyWhenPressed();
+    void enterOrEscapeInABoxDoesNotPressTheButton_data();
+    void enterOrEscapeInABoxDoesNotPressTheButton();
+    void unreadableDateShowsOneOkMessageAndKeepsTheGrid_data();
+    void unreadableDateShowsOneOkMessageAndKeepsTheGrid();
+    void frameRulesAndBandsArePaintedInTheirColours_data();
+    void frameRulesAndBandsArePaintedInTheirColours();
+    void sundayDigitsAreRedAndSaturdayDigitsBlue();
+    void signLiesUnderTheDigitsOfTheMiddleCells();
+    void versionMenuItemOpensTheModalAboutWindowFromTheKeyboard();
+};
+
+// One row per control: its box in twips (width -1: the label sizes itself to its caption), its
+// text, border or line colour, its font, its initial caption and its border or line width.
+void Form1Test::controlsHaveTheirPlaceColourFontAndCaption_data() {
+    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<uint>("colour");
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("pen");
+
+    constexpr uint kText = kSystemButtonText;
+    const auto row = [](const char* name, QRect twips, uint colour, const char* font,
+                        const char* caption, int pen = 0) {
+        QTest::newRow(name) << twips << colour << QString::fromLatin1(font)
+                            << QString::fromUtf8(caption) << pen;
+    };
+    row("Label2", {360, 120, 375, 255}, kText, "window", "西暦");
+    row("Label3", {1800, 120, 255, 255}, kText, "window", "月");
+    row("Label4", {3240, 120, 255, 255}, kText, "window", "日");
+    row("Label5", {4560, 120, 375, 255}, kText, "window", "曜日");
+    row("Text1", {120, 360, 975, 375}, 0, "window", "");
+    row("Text2", {1440, 360, 975, 375}, 0, "window", "");
+    row("Text3", {2880, 360, 975, 375}, 0, "window", "");
+    row("Shape2", {4200, 360, 975, 375}, 0x00000000, "", "", 1);
+    row("Label1", {4440, 480, 735, 255}, kText, "window", "");
+    row("Command1", {2160, 4320, 975, 375}, 0, "window", "表示");
+    row("Shape1", {120, 840, 5055, 3375}, 0x00008000, "", "", 3);
+    row("Shape3", {840, 840, 735, 3375}, 0x00008000, "", "", 1);
+    row("Shape5", {2280, 840, 735, 3375}, 0x00008000, "", "", 1);
+    row("Shape8", {3720, 840, 735, 3375}, 0x00008000, "", "", 1);
+    row("Shape4", {120, 1800, 5055, 495}, 0x00008000, "", "", 1);
+    row("Shape6", {120, 2760, 5055, 495}, 0x00008000, "", "", 1);
+    row("Shape7", {120, 3720, 5055, 495}, 0x00008000, "", "", 1);
+    // Lines: from (left, top), as long as the width, as thick as the pen.
+    row("Line1", {120, 1320, 5040, 0}, 0x00008000, "", "", 2);
+    row("Line2", {0, 0, 5280, 0}, kSystemButtonShadow, "", "", 1);
+    row("Line3", {0, 10, 5280, 0}, 0x00C0FFC0, "", "", 1);
+    row("Label6", {300, 900, -1, -1}, 0x000000FF, "header", "日");
+    row("Label7", {1020, 900, -1, -1}, kText, "header", "月");
+    row("Label8", {1740, 900, -1, -1}, kText, "header", "火");
+    row("Label9", {2480, 900, -1, -1}, kText, "header", "水");
+    row("Label10", {3200, 900, -1, -1}, kText, "header", "木");
+    row("Label11", {3920, 900, -1, -1}, kText, "header", "金");
+    row("Label12", {4600, 900, -1, -1}, 0x00FF0000, "header", "土");
+    for (int i = 0; i < kCells; ++i) {
+        const int column = i % 7;
+        const uint colour = column == 0 ? 0x000000FF : column == 6 ? 0x00FF0000 : kText;
+        row(CellName(i).toLatin1().constData(),
+            {360 + 720 * column, 1440 + 480 * (i / 7), 375, 375}, colour, "cell", "");
+    }
+    row("Label14", {1920, 2020, 1455, 1455}, 0x00E0E0E0, "sign", "");
+}
+
+void Form1Test::controlsHaveTheirPlaceColourFontAndCaption() {
+    QFETCH(QRect, twips);
+    QFETCH(uint, colour);
+    QFETCH(QString, font);
+    QFETCH(QString, caption);
+    QFETCH(int, pen);
+
+    const auto form = MakeForm();
+    const QString name = QString::fromLatin1(QTest::currentDataTag());
+    auto* widget = form->centralWidget()->findChild<QWidget*>(name);
+    QVERIFY2(widget != nullptr, qPrintable(name));
+
+    const QRect box = TwipsBox(twips.x(), twips.y(), twips.width(), twips.height());
+    QCOMPARE(widget->pos(), box.topLeft());
+    if (twips.width() < 0) {
+        QCOMPARE(widget->size(), widget->sizeHint());
+        QVERIFY(widget->width() > 20 && widget->height() > 20);
+    } else if (pen > 0 && twips.height() == 0) {
+        QCOMPARE(widget->size(), QSize(box.width(), pen));
+    } else {
+        QCOMPARE(widget->size(), box.size());
+    }
+
+    if (!font.isEmpty()) {
+        const struct {
+            const char* name;
+            int pixels;
+            bool bold;
+            const char* face;
+        } kFonts[] = {
+            {"window", 12, false, "ＭＳ Ｐゴシック"},
+            {"header", 27, false, "ＭＳ Ｐゴシック"},
+            {"cell", 19, true, "ＭＳ Ｐゴシック"},
+            {"sign", 96, true, "ＥＡＳＴ江戸文字ＴＴ"},
+        };
+        for (const auto& expected : kFonts) {
+            if (font == QLatin1String(expected.name)) {
+                QCOMPARE(widget->font().pixelSize(), expected.pixels);
+                QCOMPARE(widget->font().bold(), expected.bold);
+                QCOMPARE(widget->font().families().value(0), QString::fromUtf8(expected.face));
+                QVERIFY(!widget->font().italic() && !widget->font().underline());
+            }
+        }
+    }
+
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->palette().color(QPalette::WindowText), ColorFromBgr(colour));
+        QVERIFY(label->alignment() & Qt::AlignLeft);
+        QVERIFY(!label->autoFillBackground());
+        QCOMPARE(label->frameShape(), QFrame::NoFrame);
+        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
+    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(box->text(), caption);
+        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QVERIFY(box->hasFrame());
+    } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QCOMPARE(button->text(), caption);
+    } else {
+        // A painted rectangle or line: its colour fills the outer pen width, and it takes no
+        // input.
+        const QImage image = widget->grab().toImage();
+        const QString expected = ColorFromBgr(colour).name();
+        QCOMPARE(image.pixelColor(0, 0).name(), expected);
+        QCOMPARE(image.pixelColor(pen - 1, pen - 1).name(), expected);
+        QCOMPARE(image.pixelColor(image.width() - pen, image.height() - pen).name(), expected);
+        if (twips.height() > 0) {
+            QVERIFY(image.pixelColor(pen, pen).name() != expected);
+        }
+        QVERIFY(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
+        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+// Qt's accessible label stops reporting its text once it has an accessible name of its own.
+void Form1Test::labelsExposeTheirCaptionToScreenReaders() {
+    const auto form = LoadedForm();
+    const auto labels = form->centralWidget()->findChildren<QLabel*>();
+    QCOMPARE(labels.size(), 4 + 1 + 7 + kCells + 1);
+    for (QLabel* label : labels) {
+        QVERIFY2(label->accessibleName().isEmpty(), qPrintable(label->objectName()));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(label);
+        QVERIFY(accessible != nullptr);
+        QCOMPARE(accessible->text(QAccessible::Name), label->text());
+    }
+    const struct {
+        const char* control;
+        const char* name;
+    } kNamed[] = {{"Text1", "西暦"}, {"Text2", "月"}, {"Text3", "日"}, {"Command1", "表示"}};
+    for (const auto& named : kNamed) {
+        auto* widget = form->findChild<QWidget*>(QString::fromLatin1(named.control));
+        QVERIFY(widget != nullptr);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QCOMPARE(accessible->text(QAccessible::Name), QString::fromUtf8(named.name));
+    }
+}
+
+void Form1Test::windowHasFixedGreenClientAreaUnderItsMenuBar() {
+    const auto form = LoadedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+
+    QCOMPARE(form->windowTitle(), QStringLiteral("トキメクリ"));
+    QVERIFY(!form->windowIcon().isNull());
+    QWidget* client = form->centralWidget();
+    QCOMPARE(client->size(), QSize(352, 318));
+    QCOMPARE(client->y(), form->menuBar()->geometry().bottom() + 1);
+    QCOMPARE(form->width(), 352);
+    QCOMPARE(form->minimumSize(), form->maximumSize());
+    QCOMPARE(form->size(), form->minimumSize());
+
+    const Qt::WindowFlags flags = form->windowFlags();
+    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
+    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    QVERIFY(flags & Qt::WindowSystemMenuHint);
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+
+    // Far from every control: the bare window background.
+    QCOMPARE(ClientImage(*form).pixelColor(3, 310).name(), QColor(0, 192, 0).name());
+}
+
+void Form1Test::windowOpensCentredOnTheScreen() {
+    const auto form = LoadedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    // The frame is placed before the platform adds its borders, so allow for their width.
+    const QRect frame = form->frameGeometry();
+    const QPoint offset = frame.center() - form->screen()->availableGeometry().center();
+    const QSize border = frame.size() - form->size();
+    QVERIFY2(std::abs(offset.x()) <= border.width() / 2 + 1 &&
+                 std::abs(offset.y()) <= border.height() / 2 + 1,
+             qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+void Form1Test::labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton() {
+    QStringList expected = {"Shape1", "Label5", "Label2", "Label3",  "Label4",  "Shape2",
+                            "Label1", "Shape7", "Shape3", "Shape8",  "Line1",   "Label6",
+                            "Label7", "Label8", "Label9", "Label10", "Label11", "Label12"};
+    for (int i = 0; i < kCells; ++i) {
+        const bool middle = i % 7 >= 2 && i % 7 <= 4 && i / 7 >= 1 && i / 7 <= 3;
+        if (!middle) {
+            expected << CellName(i);
+        }
+    }
+    expected << "Label14";
+    for (int i : {10, 9, 16, 23, 24, 25, 18, 11}) {
+        expected << CellName(i);
+    }
+    expected << "Shape5" << CellName(17) << "Shape4"
+             << "Shape6"
+             << "Line2"
+             << "Line3";
+    expected << "Text1"
+             << "Text2"
+             << "Text3"
+             << "Command1";
+
+    const auto form = MakeForm();
+    QStringList actual;
+    // Children are listed bottom to top.
+    for (QObject* child : form->centralWidget()->children()) {
+        if (child->isWidgetType()) {
+            actual << child->objectName();
+        }
+    }
+    QCOMPARE(actual, expected);
+}
+
+void Form1Test::tabCyclesThroughBoxesAndButtonStartingInTheYearBox() {
+    const auto form = LoadedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text1"));
+
+    const QStringList forward = {"Text2", "Text3", "Command1", "Text1"};
+    for (const QString& next : forward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+    const QStringList backward = {"Command1", "Text3", "Text2", "Text1"};
+    for (const QString& next : backward) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget()->objectName(), next);
+    }
+}
+
+void Form1Test::startUpFillsTheBoxesWithTodayAndDrawsItsDisplay_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<int>("firstCell");
+    QTest::addColumn<int>("lastDay");
+
+    QTest::newRow("1998-12-22") << QDate(1998, 12, 22) << QStringList{"1998", "12", "22"} << "寅"
+                                << "火曜日" << 2 << 31;
+    QTest::newRow("2000-01-05") << QDate(2000, 1, 5) << QStringList{"2000", "1", "5"} << "辰"
+                                << "水曜日" << 6 << 31;
+    QTest::newRow("2024-02-29") << QDate(2024, 2, 29) << QStringList{"2024", "2", "29"} << "辰"
+                                << "木曜日" << 4 << 29;
+    QTest::newRow("no leading zeros") << QDate(2025, 3, 9) << QStringList{"2025", "3", "9"} << "巳"
+                                      << "日曜日" << 6 << 31;
+}
+
+void Form1Test::startUpFillsTheBoxesWithTodayAndDrawsItsDisplay() {
+    QFETCH(QDate, today);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, sign);
+    QFETCH(QString, weekday);
+    QFETCH(int, firstCell);
+    QFETCH(int, lastDay);
+
+    const auto form = MakeForm(today);
+    form->Form_Load();
+
+    const QStringList texts = {form->findChild<QLineEdit*>("Text1")->text(),
+                               form->findChild<QLineEdit*>("Text2")->text(),
+                               form->findChild<QLineEdit*>("Text3")->text()};
+    QCOMPARE(texts, boxes);
+    QCOMPARE(Caption(*form, "Label14"), sign);
+    QCOMPARE(Caption(*form, "Label1"), weekday);
+    QCOMPARE(CellCaptions(*form), MonthCaptions(firstCell, lastDay));
+}
+
+// Typing a date changes nothing until the button is pressed, with the mouse or, while it has
+// the focus, with Space or Enter.
+void Form1Test::displayButtonRedrawsOnlyWhenPressed_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("mouse click") << 0;
+    QTest::newRow("space") << int(Qt::Key_Space);
+    QTest::newRow("return") << int(Qt::Key_Return);
+    QTest::newRow("keypad enter") << int(Qt::Key_Enter);
+}
+
+void Form1Test::displayButtonRedrawsOnlyWhenPressed() {
+    QFETCH(int, key);
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    TypeInto(form->findChild<QLineEdit*>("Text1"), "2000");
+    TypeInto(form->findChild<QLineEdit*>("Text2"), "2");
+    TypeInto(form->findChild<QLineEdit*>("Text3"), "29");
+    QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
+    QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
+
+    auto* command1 = form->findChild<QPushButton*>("Command1");
+    if (key == 0) {
+        QTest::mouseClick(command1, Qt::LeftButton);
+    } else {
+        command1->setFocus();
+        QTest::keyClick(command1, Qt::Key(key));
+    }
+    QCOMPARE(Caption(*form, "Label14"), QStringLiteral("辰"));
+    QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
+    QCOMPARE(CellCaptions(*form), MonthCaptions(2, 29));
+}
+
+void Form1Test::enterOrEscapeInABoxDoesNotPressTheButton_data() {
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("key");
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        QTest::addRow("%s return", box) << box << int(Qt::Key_Return);
+        QTest::addRow("%s enter", box) << box << int(Qt::Key_Enter);
+        QTest::addRow("%s escape", box) << box << int(Qt::Key_Escape);
+    }
+}
+
+void Form1Test::enterOrEscapeInABoxDoesNotPressTheButton() {
+    QFETCH(QString, box);
+    QFETCH(int, key);
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    TypeInto(form->findChild<QLineEdit*>("Text2"), "8");
+    auto* target = form->findChild<QLineEdit*>(box);
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key));
+
+    QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
+    QVERIFY(form->isVisible());
+    QCOMPARE(QApplication::focusWidget(), target);
+}
+
+void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid_data() {
+    QTest::addColumn<QStringList>("boxes");
+    QTest::newRow("empty year") << QStringList{"", "12", "22"};
+    QTest::newRow("year not a number") << QStringList{"x", "12", "22"};
+    QTest::newRow("month not a number") << QStringList{"1998", "x", "22"};
+    QTest::newRow("day not a number") << QStringList{"1998", "12", "x"};
+}
+
+void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
+    QFETCH(QStringList, boxes);
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (int i = 0; i < 3; ++i) {
+        form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(boxes[i]);
+    }
+
+    struct Seen {
+        bool messageBox = false;
+        QString title, prompt;
+        int buttons = 0;
+        QMessageBox::Icon icon = QMessageBox::Critical;
+        Qt::WindowModality modality = Qt::NonModal;
+    } seen;
+    QObject guard;
+    WhenModalOpens(&guard, [&seen](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (box == nullptr) {
+            modal->close();
+            return;
+        }
+        seen = {true,        box->windowTitle(),
+                box->text(), static_cast<int>(box->buttons().size()),
+                box->icon(), box->windowModality()};
+        box->buttons().constFirst()->click();
+    });
+    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+
+    QVERIFY(seen.messageBox);
+    QCOMPARE(seen.title, QStringLiteral("トキメクリ"));
+    QCOMPARE(seen.prompt, QStringLiteral("正しい年月日を入力して下さい。"));
+    QCOMPARE(seen.buttons, 1);
+    QCOMPARE(seen.icon, QMessageBox::NoIcon);
+    QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
+    QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+// Points of the bare window, before any caption is drawn, and the colour each must have.
+void Form1Test::frameRulesAndBandsArePaintedInTheirColours_data() {
+    QTest::addColumn<QPoint>("point");
+    QTest::addColumn<uint>("colour");
+
+    constexpr uint kDarkGreen = 0x00008000;
+    constexpr uint kWhite = 0x00FFFFFF;
+    QTest::newRow("Line2 under the menu bar") << QPoint(100, 0) << uint(kSystemButtonShadow);
+    QTest::newRow("Line3 below Line2") << QPoint(100, 1) << 0x00C0FFC0u;
+    QTest::newRow("window green below the rules") << QPoint(100, 2) << 0x0000C000u;
+    QTest::newRow("panel frame outer corner") << QPoint(8, 56) << kDarkGreen;
+    QTest::newRow("panel frame third pixel") << QPoint(10, 58) << kDarkGreen;
+    QTest::newRow("panel inside its frame") << QPoint(11, 100) << kWhite;
+    QTest::newRow("panel frame far corner") << QPoint(344, 280) << kDarkGreen;
+    QTest::newRow("panel frame far third pixel") << QPoint(342, 200) << kDarkGreen;
+    QTest::newRow("window beside the panel") << QPoint(345, 200) << 0x0000C000u;
+    QTest::newRow("Line1 first row") << QPoint(180, 88) << kDarkGreen;
+    QTest::newRow("Line1 second row") << QPoint(180, 89) << kDarkGreen;
+    QTest::newRow("below Line1") << QPoint(180, 90) << kWhite;
+    QTest::newRow("Shape3 left edge") << QPoint(56, 150) << kDarkGreen;
+    QTest::newRow("inside Shape3") << QPoint(57, 150) << kWhite;
+    QTest::newRow("Shape4 top edge") << QPoint(30, 120) << kDarkGreen;
+    QTest::newRow("inside Shape4") << QPoint(30, 121) << kWhite;
+    QTest::newRow("weekday box border") << QPoint(280, 30) << 0x00000000u;
+    QTest::newRow("inside the weekday box") << QPoint(281, 30) << kWhite;
+}
+
+void Form1Test::frameRulesAndBandsArePaintedInTheirColours() {
+    QFETCH(QPoint, point);
+    QFETCH(uint, colour);
+    const auto form = MakeForm();
+    QCOMPARE(ClientImage(*form).pixelColor(point).name(), ColorFromBgr(colour).name());
+}
+
+void Form1Test::sundayDigitsAreRedAndSaturdayDigitsBlue() {
+    // December 1998: Sundays in cells 7, 14, 21, 28; Saturdays in 6, 13, 20, 27.
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    const QImage image = ClientImage(*form);
+    for (int cell : {7, 14, 21, 28}) {
+        QVERIFY2(CountPixels(image, CellBox(cell), IsRed) > 5, qPrintable(CellName(cell)));
+        QCOMPARE(CountPixels(image, CellBox(cell), IsBlue), 0);
+    }
+    for (int cell : {6, 13, 20, 27}) {
+        QVERIFY2(CountPixels(image, CellBox(cell), IsBlue) > 5, qPrintable(CellName(cell)));
+        QCOMPARE(CountPixels(image, CellBox(cell), IsRed), 0);
+    }
+    for (int cell : {8, 22, 29}) {
+        QVERIFY2(CountPixels(image, CellBox(cell), IsInk) > 5, qPrintable(CellName(cell)));
+        QCOMPARE(CountPixels(image, CellBox(cell), IsRed), 0);
+        QCOMPARE(CountPixels(image, CellBox(cell), IsBlue), 0);
+    }
+}
+
+// Where a digit of a middle cell crosses the pale sign, the digit's ink shows.
+void Form1Test::signLiesUnderTheDigitsOfTheMiddleCells() {
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    const QImage withDigits = ClientImage(*form);
+    for (int i = 0; i < kCells; ++i) {
+        form->SetDayCellCaption(i, "");
+    }
+    const QImage signOnly = ClientImage(*form);
+
+    const QColor pale = ColorFromBgr(0x00E0E0E0);
+    int inkOverSign = 0;
+    for (int cell : {9, 10, 11, 16, 17, 18, 23, 24, 25}) {
+        const QRect box = CellBox(cell);
+        for (int y = box.top(); y <= box.bottom(); ++y) {
+            for (int x = box.left(); x <= box.right(); ++x) {
+                if (signOnly.pixelColor(x, y) != pale) {
+                    continue;
+                }
+                inkOverSign += IsInk(withDigits.pixelColor(x, y)) ? 1 : 0;
+            }
+        }
+    }
+    QVERIFY2(inkOverSign > 20, qPrintable(QString::number(inkOverSign)));
+}
+
+void Form1Test::versionMenuItemOpensTheModalAboutWindowFromTheKeyboard() {
+    const auto form = LoadedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    auto* mnuhelp = form->findChild<QMenu*>("mnuhelp");
+    QVERIFY(mnuhelp != nullptr);
+    QCOMPARE(mnuhelp->title(), QStringLiteral("ヘルプ(&H)"));
+    QCOMPARE(form->menuBar()->actions(), QList<QAction*>{mnuhelp->menuAction()});
+    auto* mnuver = form->findChild<QAction*>("mnuver");
+    QVERIFY(mnuver != nullptr);
+    QCOMPARE(mnuver->text(), QStringLiteral("バージョン情報(&A)"));
+    QCOMPARE(mnuhelp->actions(), QList<QAction*>{mnuver});
+
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(mnuhelp->isVisible());
+
+    bool sawAbout = false;
+    bool modal = false;
+    QObject guard;
+    WhenModalOpens(&guard, [&](QWidget* window) {
+        sawAbout = qobject_cast<Form2*>(window) != nullptr;
+        modal = window->isModal();
+        window->close();
+    });
+    QTest::keyClick(mnuhelp, Qt::Key_A);
+    QTRY_VERIFY(sawAbout);
+    QVERIFY(modal);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(form->findChild<Form2*>() == nullptr);
+}
+
+QTEST_MAIN(Form1Test)
+#include "form1_test.moc"
