@@ -36,12 +36,15 @@ constexpr std::int16_t Checked16(std::int32_t value) {
 constexpr std::int32_t FloorDiv(std::int32_t a, std::int32_t b) {
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
 }
+// From the truncated remainder, so that no product can overflow near the ends of the range.
 constexpr std::int32_t FloorMod(std::int32_t a, std::int32_t b) {
-    return a - FloorDiv(a, b) * b;
+    const std::int32_t r = a % b;
+    return (r != 0 && (r < 0) != (b < 0)) ? r + b : r;
 }
 
 static_assert(FloorDiv(-1, 4) == -1 && FloorDiv(-32768, 100) == -328 && FloorDiv(7, 4) == 1);
 static_assert(FloorMod(-1, 7) == 6 && FloorMod(-13, 12) == 11 && FloorMod(-24, 12) == 0);
+static_assert(FloorMod(-2147483647 - 1, 12) == 4 && FloorMod(2147483647, 12) == 7);
 
 constexpr bool IsLeapYear(std::int32_t year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
