@@ -45,13 +45,12 @@ count_pixels() {
     local class=$1 x=$2 y=$(($3 + menu_height)) w=$4 h=$5
     convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
         awk -v class="$class" '
-            match($0, /#[0-9A-Fa-f]{6}/) {
-                r = strtonum("0x" substr($0, RSTART + 1, 2))
-                g = strtonum("0x" substr($0, RSTART + 3, 2))
-                b = strtonum("0x" substr($0, RSTART + 5, 2))
+            match($0, /\([0-9]+,[0-9]+,[0-9]+/) {
+                split(substr($0, RSTART + 1, RLENGTH - 1), c, ",")
+                r = c[1] + 0; g = c[2] + 0; b = c[3] + 0
                 if (class == "red" && r > 150 && g < 100 && b < 100) n++
                 if (class == "blue" && b > 150 && r < 100 && g < 100) n++
-                if (class == "ink" && r + g + b < 600) n++
+                if (class == "ink" && r + g + b < 600 && !(g > r + 60 && g > b + 60)) n++
             }
             END { print n + 0 }'
 }
@@ -71,6 +70,7 @@ show_date() {
     xdotool key space  # the focus is on 表示 now
     sleep 0.5
     import -window "$main" "$work/shot.png"
+    [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/$*.png"
 }
 
 expect_cell() {
