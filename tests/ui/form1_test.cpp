@@ -511,7 +511,8 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
                 box->icon(), box->windowModality()};
         box->buttons().constFirst()->click();
     });
-    QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    auto* command1 = form->findChild<QPushButton*>("Command1");
+    QTest::mouseClick(command1, Qt::LeftButton);
 
     QVERIFY(seen.messageBox);
     QCOMPARE(seen.title, QStringLiteral("トキメクリ"));
@@ -522,6 +523,8 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
     QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
     QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
+    // Back where it was, so that the user can correct the date from the keyboard.
+    QTRY_COMPARE(QApplication::focusWidget(), command1);
 }
 
 // Points of the bare window, before any caption is drawn, and the colour each must have.
@@ -616,6 +619,8 @@ void Form1Test::versionMenuItemOpensTheModalAboutWindowFromTheKeyboard() {
     QCOMPARE(mnuver->text(), QStringLiteral("バージョン情報(&A)"));
     QCOMPARE(mnuhelp->actions(), QList<QAction*>{mnuver});
 
+    auto* text3 = form->findChild<QLineEdit*>("Text3");
+    text3->setFocus();
     QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
     QTRY_VERIFY(mnuhelp->isVisible());
 
@@ -632,6 +637,7 @@ void Form1Test::versionMenuItemOpensTheModalAboutWindowFromTheKeyboard() {
     QVERIFY(modal);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(form->findChild<Form2*>() == nullptr);
+    QTRY_COMPARE(QApplication::focusWidget(), text3);
 }
 
 QTEST_MAIN(Form1Test)

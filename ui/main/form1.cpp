@@ -210,6 +210,7 @@ void Form1::Command1_Click() {
 void Form1::mnuver_Click() {
     Form2 form2(this);
     form2.exec();
+    ReturnFocusAfterModal();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
@@ -252,4 +253,11 @@ void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, Utf8(title), Utf8(prompt), QMessageBox::Ok, this);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
+    ReturnFocusAfterModal();
+}
+
+void Form1::ReturnFocusAfterModal() {
+    // Only Windows and some window managers hand the focus back to the window under a closed
+    // modal one; activating it puts the focus back in the control that had it.
+    activateWindow();
 }

@@ -39,6 +39,7 @@ class Form1 : public QMainWindow, public CalendarView {
     void CreateMenu();
     void Command1_Click();
     void mnuver_Click();
+    void ReturnFocusAfterModal();
 
     std::function<QDate()> clock_;
     QLineEdit* Text1 = nullptr;
