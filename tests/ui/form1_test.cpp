@@ -498,6 +498,7 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
         int buttons = 0;
         QMessageBox::Icon icon = QMessageBox::Critical;
         Qt::WindowModality modality = Qt::NonModal;
+        QStringList spoken;  // what a screen reader gets: the box's name and its children's
     } seen;
     QObject guard;
     WhenModalOpens(&guard, [&seen](QWidget* modal) {
@@ -506,9 +507,16 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
             modal->close();
             return;
         }
+        QStringList spoken;
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+        spoken << accessible->text(QAccessible::Name);
+        for (int i = 0; i < accessible->childCount(); ++i) {
+            spoken << accessible->child(i)->text(QAccessible::Name);
+        }
         seen = {true,        box->windowTitle(),
                 box->text(), static_cast<int>(box->buttons().size()),
-                box->icon(), box->windowModality()};
+                box->icon(), box->windowModality(),
+                spoken};
         box->buttons().constFirst()->click();
     });
     auto* command1 = form->findChild<QPushButton*>("Command1");
@@ -520,6 +528,8 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
     QCOMPARE(seen.buttons, 1);
     QCOMPARE(seen.icon, QMessageBox::NoIcon);
     QCOMPARE(seen.modality, Qt::ApplicationModal);
+    QCOMPARE(seen.spoken.value(0), seen.title);
+    QVERIFY2(seen.spoken.contains(seen.prompt), qPrintable(seen.spoken.join(" | ")));
     QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
     QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
