@@ -33,9 +33,38 @@ std::unique_ptr<Form1> MakeForm(QDate today = QDate(1998, 12, 22)) {
     return std::make_unique<Form1>([today] { return today; });
 }
 
+// Once a modal window opens inside the code under test, hands it to handle, which must close
+// it. The guard object cancels the wait when the test ends without a modal window.
+void WhenModalOpens(QObject* guard, std::function<void(QWidget*)> handle) {
+    QTimer::singleShot(0, guard, [guard, handle] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            handle(modal);
+        } else {
+            WhenModalOpens(guard, handle);
+        }
+    });
+}
+
+// Runs Form_Load and tells whether it opened a modal window. One that opens is closed at once,
+// so that a start-up that wrongly shows one fails a check instead of waiting for a click.
+bool LoadOpensModal(Form1& form) {
+    bool opened = false;
+    QObject guard;
+    WhenModalOpens(&guard, [&opened](QWidget* modal) {
+        opened = true;
+        if (auto* dialog = qobject_cast<QDialog*>(modal)) {
+            dialog->done(0);
+        } else {
+            modal->close();
+        }
+    });
+    form.Form_Load();
+    return opened;
+}
+
 std::unique_ptr<Form1> LoadedForm(QDate today = QDate(1998, 12, 22)) {
     auto form = MakeForm(today);
-    form->Form_Load();
+    LoadOpensModal(*form);
     return form;
 }
 
@@ -61,18 +90,6 @@ QStringList MonthCaptions(int firstCell, int lastDay) {
         captions << (day >= 1 && day <= lastDay ? QString::number(day) : QString());
     }
     return captions;
-}
-
-// Once a modal window opens inside the code under test, hands it to handle, which must close
-// it. The guard object cancels the wait when the test ends without a modal window.
-void WhenModalOpens(QObject* guard, std::function<void(QWidget*)> handle) {
-    QTimer::singleShot(0, guard, [guard, handle] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            handle(modal);
-        } else {
-            WhenModalOpens(guard, handle);
-        }
-    });
 }
 
 void TypeInto(QLineEdit* box, const QString& text) {
@@ -402,16 +419,25 @@ void Form1Test::startUpFillsTheBoxesWithTodayAndDrawsItsDisplay() {
     QFETCH(int, firstCell);
     QFETCH(int, lastDay);
 
-    const auto form = MakeForm(today);
-    form->Form_Load();
+    // Midnight passes after every reading of the clock.
+    int clockReads = 0;
+    Form1 form([today, &clockReads] { return today.addDays(clockReads++); });
+    QVERIFY2(!LoadOpensModal(form), "a message box at start-up");
 
-    const QStringList texts = {form->findChild<QLineEdit*>("Text1")->text(),
-                               form->findChild<QLineEdit*>("Text2")->text(),
-                               form->findChild<QLineEdit*>("Text3")->text()};
-    QCOMPARE(texts, boxes);
-    QCOMPARE(Caption(*form, "Label14"), sign);
-    QCOMPARE(Caption(*form, "Label1"), weekday);
-    QCOMPARE(CellCaptions(*form), MonthCaptions(firstCell, lastDay));
+    for (int pressed = 0; pressed < 2; ++pressed) {
+        if (pressed == 1) {
+            // Without editing: the same display again, still of the day the program started.
+            form.findChild<QPushButton*>("Command1")->click();
+        }
+        const QStringList texts = {form.findChild<QLineEdit*>("Text1")->text(),
+                                   form.findChild<QLineEdit*>("Text2")->text(),
+                                   form.findChild<QLineEdit*>("Text3")->text()};
+        QCOMPARE(texts, boxes);
+        QCOMPARE(Caption(form, "Label14"), sign);
+        QCOMPARE(Caption(form, "Label1"), weekday);
+        QCOMPARE(CellCaptions(form), MonthCaptions(firstCell, lastDay));
+    }
+    QCOMPARE(clockReads, 1);
 }
 
 // Typing a date changes nothing until the button is pressed, with the mouse or, while it has
@@ -433,6 +459,7 @@ void Form1Test::displayButtonRedrawsOnlyWhenPressed() {
     TypeInto(form->findChild<QLineEdit*>("Text1"), "2000");
     TypeInto(form->findChild<QLineEdit*>("Text2"), "2");
     TypeInto(form->findChild<QLineEdit*>("Text3"), "29");
+    QCOMPARE(Caption(*form, "Label14"), QStringLiteral("寅"));
     QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
     QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
 
