@@ -16,8 +16,12 @@ QPushButton* OkButton(const Form2& form) {
     return form.findChild<QPushButton*>(QStringLiteral("Command1"));
 }
 
+// exec()'s result when `whileOpen` left the window open.
+constexpr int kLeftOpen = -1;
+
 // Runs `whileOpen` inside the modal loop of form.exec(), once the window is active, and
-// returns exec()'s result.
+// returns exec()'s result. A window still open afterwards is ended with kLeftOpen, so that a
+// close that fails shows as a wrong result instead of a test that never ends.
 template <typename Action>
 int ExecWhile(Form2& form, Action whileOpen) {
     QTimer::singleShot(0, &form, [&form, whileOpen] {
@@ -25,6 +29,9 @@ int ExecWhile(Form2& form, Action whileOpen) {
             qWarning("the about window never became active");
         }
         whileOpen();
+        if (form.isVisible()) {
+            form.done(kLeftOpen);
+        }
     });
     return form.exec();
 }
