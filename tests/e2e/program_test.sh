@@ -73,6 +73,28 @@ show_date() {
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/$*.png"
 }
 
+# Takes shots of the main window until cell $1 shows at least $3 pixels of class $2.
+wait_for_cell() {
+    local cell=$1 class=$2 min=$3 n
+    for _ in $(seq 50); do
+        import -window "$main" "$work/shot.png"
+        # shellcheck disable=SC2046
+        n=$(count_pixels "$class" $(cell_box "$cell"))
+        ((n >= min)) && return 0
+        sleep 0.1
+    done
+    fail "cell $cell never showed $class ($label)"
+}
+
+# Waits until the main window has the keyboard focus back.
+wait_for_focus() {
+    for _ in $(seq 100); do
+        [[ $(xdotool getwindowfocus 2>/dev/null) == "$main" ]] && return 0
+        sleep 0.1
+    done
+    fail "the focus did not come back to the main window after $1"
+}
+
 expect_cell() {
     local cell=$1 class=$2 min=$3 max=$4 n
     # shellcheck disable=SC2046
@@ -96,6 +118,12 @@ hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 grep -q "minimum size: 352 by $height" <<<"$hints" && grep -q "maximum size: 352 by $height" <<<"$hints" ||
     fail "the window can be resized: $hints"
 
+# Today's month is drawn from the start. Whatever the month, cells 6 to 27 hold days: Sunday's
+# cell 14 in red, Saturday's cell 13 in blue.
+label="start-up"
+wait_for_cell 14 red 5
+expect_cell 13 blue 5 400
+
 # February 2000 starts on Tuesday (cell 2): "5" in Saturday's cell 6, "6" in Sunday's cell 7.
 # Each date is typed starting from the button; the focus starts in the year box.
 xdotool windowfocus --sync "$main"
@@ -115,19 +143,32 @@ expect_cell 5 ink 0 0
 expect_cell 6 blue 5 400
 expect_cell 7 red 5 400
 
-# A date that does not exist brings the input-error box; Return closes it.
+# A date that does not exist brings the input-error box; Return closes it. The focus comes
+# back to 表示, so Space runs the same date again.
 show_date 1998 13 1
 wait_for_windows 2
 xdotool key Return
 wait_for_windows 1
+wait_for_focus "the input-error box"
+xdotool key space
+wait_for_windows 2
+xdotool key Return
+wait_for_windows 1
+wait_for_focus "the input-error box"
 
 # Alt+H then A opens the About window; Esc leaves it open, Return presses its OK.
-xdotool windowfocus --sync "$main"
 xdotool key alt+h
-sleep 0.3
-xdotool key a
 wait_for_windows 2
-about=$(visible_windows | grep -v -x "$main")
+menu=$(visible_windows | grep -v -x "$main")
+xdotool key a
+about=
+for _ in $(seq 100); do
+    about=$(visible_windows | grep -v -x -e "$main" -e "$menu" || true)
+    [[ -n $about ]] && break
+    sleep 0.1
+done
+[[ -n $about ]] || fail "A in the Help menu opened no About window"
+wait_for_windows 2
 [[ $(window_name "$about") == "バージョン情報" ]] || fail "About title is '$(window_name "$about")'"
 [[ $(window_size "$about") == 230x127 ]] || fail "About size is $(window_size "$about")"
 xdotool key Escape
@@ -135,6 +176,7 @@ sleep 0.5
 [[ $(visible_windows | wc -l) -eq 2 ]] || fail "Esc closed the About window"
 xdotool key Return
 wait_for_windows 1
+wait_for_focus "the About window"
 
 # Closing the main window ends the program with status 0.
 "$close_window" "$main"
