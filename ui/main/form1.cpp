@@ -156,6 +156,8 @@ void Form1::CreateControls(QWidget* client) {
         const ControlSpec& spec = FindControl(name);
         QWidget* widget = nullptr;
         if (spec.kind == ControlKind::TextBox) {
+            // Qt's limit of 32767 characters stays: it is far beyond any date, while a paste
+            // of megabytes into an unlimited box stalls the window for seconds.
             auto* box = new QLineEdit(client);
             if (name == "Text1") {
                 Text1 = box;
