@@ -151,6 +151,8 @@ class Form1Test : public QObject {
     void frameRulesAndBandsArePaintedInTheirColours_data();
     void frameRulesAndBandsArePaintedInTheirColours();
     void sundayDigitsAreRedAndSaturdayDigitsBlue();
+    void textStartsAtTheLeftEdgeOfItsLabel_data();
+    void textStartsAtTheLeftEdgeOfItsLabel();
     void signLiesUnderTheDigitsOfTheMiddleCells();
     void versionMenuItemOpensTheModalAboutWindowFromTheKeyboard();
 };
@@ -615,6 +617,32 @@ void Form1Test::sundayDigitsAreRedAndSaturdayDigitsBlue() {
         QCOMPARE(CountPixels(image, CellBox(cell), IsRed), 0);
         QCOMPARE(CountPixels(image, CellBox(cell), IsBlue), 0);
     }
+}
+
+// December 1998: "1" in cell 2, "10" in cell 11, the weekday name in Label1. Centred text
+// would start about half its box's spare width in.
+void Form1Test::textStartsAtTheLeftEdgeOfItsLabel_data() {
+    QTest::addColumn<QString>("label");
+    QTest::newRow("one-digit day") << CellName(2);
+    QTest::newRow("two-digit day") << CellName(11);
+    QTest::newRow("weekday name") << QStringLiteral("Label1");
+}
+
+void Form1Test::textStartsAtTheLeftEdgeOfItsLabel() {
+    QFETCH(QString, label);
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    const QRect box = form->findChild<QLabel*>(label)->geometry();
+    const QImage image = ClientImage(*form);
+    int firstInk = box.right() + 1;
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        for (int x = box.left(); x < firstInk; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (IsInk(c) && c.green() <= c.red() + 60) {  // not the green lattice
+                firstInk = x;
+            }
+        }
+    }
+    QVERIFY2(firstInk - box.left() <= 2, qPrintable(QString::number(firstInk - box.left())));
 }
 
 // Where a digit of a middle cell crosses the pale sign, the digit's ink shows.
