@@ -1,0 +1,309 @@
+// Presses 表示 on the real main window many times with random and hostile texts (very long
+// strings, lone surrogates, control characters, right-to-left marks, emoji, numbers of ten
+// thousand digits) and checks that every press ends in a state the display action allows and
+// that memory does not grow.
+#include <malloc.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "display_oracle.h"
+#include "form1.h"
+
+#ifndef TOKIMEKURI_SOAK_PRESSES
+#define TOKIMEKURI_SOAK_PRESSES 100000
+#endif
+
+namespace {
+
+using display_oracle::DisplayState;
+using display_oracle::EntryTexts;
+
+constexpr int kPresses = TOKIMEKURI_SOAK_PRESSES;
+constexpr int kWarmUpPresses = 1000;
+constexpr long kAllowedGrowth = 1024 * 1024;
+// Most messages are counted only; every this many goes through the real message box too.
+constexpr int kRealMessageEvery = 200;
+// The window is painted after every this many presses.
+constexpr int kPaintEvery = 1000000000;
+
+// Resident memory that is not backed by a file. Font and library files paged in when a rare
+// glyph is first drawn count as shared and say nothing about leaks; freed heap is given back
+// first so that only live memory counts.
+long AnonymousResidentBytes() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    long shared = 0;
+    statm >> size >> resident >> shared;
+    return (resident - shared) * sysconf(_SC_PAGESIZE);
+}
+
+// Closes the message box once its event loop runs.
+void CloseModalWhenShown() {
+    QTimer::singleShot(0, qApp, [] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            modal->close();
+        } else {
+            CloseModalWhenShown();
+        }
+    });
+}
+
+// The real window, with its messages counted so that a hundred thousand of them need no one
+// to close them.
+class CountingForm1 final : public Form1 {
+  public:
+    CountingForm1() : Form1([] { return QDate(1998, 12, 22); }) {}
+
+    void ShowMessage(std::string_view prompt, std::string_view title) override {
+        ++messages;
+        lastPrompt = prompt;
+        lastTitle = title;
+        if (++allMessages % kRealMessageEvery == 0) {
+            CloseModalWhenShown();
+            Form1::ShowMessage(prompt, title);
+        }
+    }
+
+    int messages = 0;
+    long allMessages = 0;
+    std::string lastPrompt, lastTitle;
+};
+
+// Random entry texts: plain numbers that often make a real date, and hostile pieces.
+class TextMaker {
+  public:
+    QString Year() { return Pick(Plain(-32768, 32767)); }
+    QString Month() { return Pick(Plain(-1, 14)); }
+    QString Day() { return Pick(Plain(-1, 33)); }
+
+  private:
+    int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
+
+    QString Plain(int low, int high) { return QString::number(Uniform(low, high)); }
+
+    QString Pick(const QString& plain) {
+        const int roll = Uniform(0, 99);
+        if (roll < 80) {
+            return plain;
+        }
+        if (roll < 83) {
+            return QString();
+        }
+        QString text;
+        for (int pieces = Uniform(1, 3); pieces > 0; --pieces) {
+            text += roll < 86 ? plain : Piece();
+        }
+        return text;
+    }
+
+    QString Digits(int count) {
+        QString digits;
+        digits.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            digits += QChar(u'0' + Uniform(0, 9));
+        }
+        return digits;
+    }
+
+    QString Piece() {
+        switch (Uniform(0, 11)) {
+            case 0:
+                return Digits(Uniform(1, 12));
+            case 1:  // ten thousand digits; with leading zeros it is still a small number
+                return Uniform(0, 1) ? QString(9990, u'0') + Digits(10) : Digits(10000);
+            case 2: {  // a very long string of everything below
+                QString text;
+                while (text.size() < 10000) {
+                    text += Uniform(0, 1) ? Digits(3) : Piece();
+                }
+                return text;
+            }
+            case 3:  // a lone half of a surrogate pair
+                return QString(QChar(static_cast<char16_t>(Uniform(0xD800, 0xDFFF))));
+            case 4: {  // control characters
+                static constexpr char16_t kControls[] = {0x00, 0x07, 0x08, 0x09, 0x0A,
+                                                         0x0D, 0x1B, 0x7F, 0x85};
+                return QString(QChar(kControls[Uniform(0, std::size(kControls) - 1)]));
+            }
+            case 5: {  // direction marks and overrides
+                static constexpr char16_t kMarks[] = {0x200F, 0x200E, 0x202E, 0x202D,
+                                                      0x061C, 0x2066, 0x2069};
+                return QString(QChar(kMarks[Uniform(0, std::size(kMarks) - 1)]));
+            }
+            case 6: {  // emoji, one with a joiner sequence
+                static const QString kEmoji[] = {QString::fromUtf8("📅"), QString::fromUtf8("😀"),
+                                                 QString::fromUtf8("👨‍👩‍👧"),
+                                                 QString::fromUtf8("1️⃣")};
+                return kEmoji[Uniform(0, std::size(kEmoji) - 1)];
+            }
+            case 7: {  // full-width digits and signs
+                QString text = Uniform(0, 1) ? QStringLiteral("－") : QString();
+                for (int i = Uniform(1, 5); i > 0; --i) {
+                    text += QChar(static_cast<char16_t>(0xFF10 + Uniform(0, 9)));
+                }
+                return text;
+            }
+            case 8: {
+                static const QString kBlanks[] = {QStringLiteral(" "), QStringLiteral("\t"),
+                                                  QStringLiteral("\u3000")};
+                return kBlanks[Uniform(0, std::size(kBlanks) - 1)];
+            }
+            case 9: {
+                static const QString kSigns[] = {QStringLiteral("-"), QStringLiteral("+"),
+                                                 QStringLiteral("\u2212"), QStringLiteral(".")};
+                return kSigns[Uniform(0, std::size(kSigns) - 1)];
+            }
+            case 10: {
+                static const QString kWords[] = {QStringLiteral("x"), QStringLiteral("e5"),
+                                                 QStringLiteral("0x1F"), QStringLiteral("٣")};
+                return kWords[Uniform(0, std::size(kWords) - 1)];
+            }
+            default:
+                return oddCharacters_[Uniform(0, std::size(oddCharacters_) - 1)];
+        }
+    }
+
+    std::mt19937 random_{20240229};
+    // Characters from anywhere in the first plane, drawn once: the fonts and glyphs they
+    // need are loaded while warming up, so later growth would be ours.
+    std::array<QChar, 64> oddCharacters_ = [this] {
+        std::array<QChar, 64> characters;
+        for (QChar& c : characters) {
+            c = QChar(static_cast<char16_t>(Uniform(0x20, 0xD7FF)));
+        }
+        return characters;
+    }();
+};
+
+std::string Shown(const std::string& text) {
+    std::string shown;
+    for (const char c : text.substr(0, 60)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7F) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return text.size() > 60 ? shown + "...(" + std::to_string(text.size()) + " bytes)" : shown;
+}
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void shouldEndEveryPressInAnAllowedStateWithoutGrowing();
+
+  private:
+    DisplayState Captions() const {
+        DisplayState state;
+        state.sign = label14->text().toStdString();
+        state.weekday = label1->text().toStdString();
+        for (std::size_t i = 0; i < state.cells.size(); ++i) {
+            state.cells[i] = cells[i]->text().toStdString();
+        }
+        return state;
+    }
+
+    // Memory with the boxes emptied, so that the text laid out in them last does not count.
+    static long SettledResidentBytes(const std::array<QLineEdit*, 3>& boxes) {
+        for (QLineEdit* box : boxes) {
+            box->clear();
+        }
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return AnonymousResidentBytes();
+    }
+
+    std::array<QLineEdit*, 3> texts_{};
+    QLabel* label1 = nullptr;
+    QLabel* label14 = nullptr;
+    std::array<QLabel*, CalendarView::kDayCellCount> cells{};
+};
+
+void SoakTest::shouldEndEveryPressInAnAllowedStateWithoutGrowing() {
+    // The layouts of ten-thousand-character texts are large blocks; mapped and unmapped one by
+    // one, they cannot leave the heap fragmented and pass for growth.
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    CountingForm1 form;
+    form.Form_Load();
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    auto* text1 = form.findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* text2 = form.findChild<QLineEdit*>(QStringLiteral("Text2"));
+    auto* text3 = form.findChild<QLineEdit*>(QStringLiteral("Text3"));
+    auto* command1 = form.findChild<QPushButton*>(QStringLiteral("Command1"));
+    label1 = form.findChild<QLabel*>(QStringLiteral("Label1"));
+    label14 = form.findChild<QLabel*>(QStringLiteral("Label14"));
+    QVERIFY(text1 && text2 && text3 && command1 && label1 && label14);
+    texts_ = {text1, text2, text3};
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        cells[i] = form.findChild<QLabel*>(QStringLiteral("Label13(%1)").arg(i));
+        QVERIFY(cells[i]);
+    }
+
+    TextMaker maker;
+    long warmResident = 0;
+    for (int press = 1; press <= kPresses; ++press) {
+        text1->setText(maker.Year());
+        text2->setText(maker.Month());
+        text3->setText(maker.Day());
+        const EntryTexts texts{form.YearText(), form.MonthText(), form.DayText()};
+
+        const DisplayState before = Captions();
+        form.messages = 0;
+        command1->click();
+        DisplayState after = Captions();
+        after.messages = form.messages;
+        after.prompt = form.lastPrompt;
+        after.title = form.lastTitle;
+
+        const std::string wrong = display_oracle::CheckRun(texts, before, after);
+        if (!wrong.empty()) {
+            const std::string report = "press " + std::to_string(press) + ": " + wrong +
+                                       "\n  year \"" + Shown(texts.year) + "\"\n  month \"" +
+                                       Shown(texts.month) + "\"\n  day \"" + Shown(texts.day) +
+                                       "\"";
+            QFAIL(report.c_str());
+        }
+
+        if (press % kPaintEvery == 0) {
+            form.repaint();
+            QCoreApplication::processEvents();
+        }
+        if (press == kWarmUpPresses) {
+            warmResident = SettledResidentBytes(texts_);
+        }
+    }
+    const long finalResident = SettledResidentBytes(texts_);
+    qInfo(
+        "%d presses, %ld messages; anonymous resident memory after %d presses %ld KiB, "
+        "at the end %ld KiB",
+        kPresses, form.allMessages, kWarmUpPresses, warmResident / 1024, finalResident / 1024);
+#ifndef TOKIMEKURI_SOAK_SKIP_MEMORY_CHECK
+    QVERIFY2(finalResident - warmResident <= kAllowedGrowth,
+             "anonymous resident memory grew by more than 1 MiB after the first presses");
+#endif
+}
+
+QTEST_MAIN(SoakTest)
+#include "soak_test.moc"
