@@ -58,7 +58,11 @@ count_pixels() {
 # Day cell i of the grid: 25 x 25 pixels at (24 + 48 * column, 96 + 32 * row).
 cell_box() { echo "$((24 + 48 * ($1 % 7))) $((96 + 32 * ($1 / 7))) 25 25"; }
 
-show_date() {
+# A hash of the main window's pixels (a PNG's own bytes carry time stamps).
+window_pixels() { import -window "$main" -depth 8 rgb:- | md5sum; }
+
+# Types the date into the three boxes and presses 表示 from the keyboard.
+press_date() {
     local field
     xdotool windowfocus --sync "$main"
     xdotool key Tab  # from the button round to the year box
@@ -67,8 +71,22 @@ show_date() {
         xdotool type --delay 20 "$field"
         xdotool key Tab
     done
+    before=$(window_pixels)
     xdotool key space  # the focus is on 表示 now
-    sleep 0.5
+}
+
+# Presses the date, waits until the window shows a new picture that has settled, and keeps it
+# in shot.png.
+show_date() {
+    local now previous=
+    press_date "$@"
+    for _ in $(seq 100); do
+        now=$(window_pixels)
+        [[ $now != "$before" && $now == "$previous" ]] && break
+        previous=$now
+        sleep 0.05
+    done
+    [[ $now != "$before" ]] || fail "pressing 表示 changed nothing ($*)"
     import -window "$main" "$work/shot.png"
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/$*.png"
 }
@@ -145,7 +163,7 @@ expect_cell 7 red 5 400
 
 # A date that does not exist brings the input-error box; Return closes it. The focus comes
 # back to 表示, so Space runs the same date again.
-show_date 1998 13 1
+press_date 1998 13 1
 wait_for_windows 2
 xdotool key Return
 wait_for_windows 1
