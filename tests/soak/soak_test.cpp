@@ -32,7 +32,6 @@ using display_oracle::EntryTexts;
 
 constexpr int kPresses = TOKIMEKURI_SOAK_PRESSES;
 constexpr int kWarmUpPresses = 1000;
-constexpr long kAllowedGrowth = 1024 * 1024;
 // Most messages are counted only; every this many goes through the real message box too.
 constexpr int kRealMessageEvery = 200;
 // The window is painted after every this many presses.
@@ -300,6 +299,7 @@ void SoakTest::shouldEndEveryPressInAnAllowedStateWithoutGrowing() {
         "at the end %ld KiB",
         kPresses, form.allMessages, kWarmUpPresses, warmResident / 1024, finalResident / 1024);
 #ifndef TOKIMEKURI_SOAK_SKIP_MEMORY_CHECK
+    constexpr long kAllowedGrowth = 1024 * 1024;
     QVERIFY2(finalResident - warmResident <= kAllowedGrowth,
              "anonymous resident memory grew by more than 1 MiB after the first presses");
 #endif
