@@ -11,6 +11,7 @@ int main(int argc, char* argv[]) {
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOKIMEKURI_APP_ID));
     QTranslator qtTranslator;
     if (qtTranslator.load(QStringLiteral("qtbase_ja"),
                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
