@@ -93,16 +93,17 @@ TEST(WeekdayName, shouldNameEveryWeekdayAndTakeAnyOtherNumberForSaturday) {
     }
 }
 
+// -2147483646 is where a remainder taken as y - floor(y / 12) * 12 would overflow.
 TEST(ZodiacSign, shouldGiveEveryYearItsSignCountingDownThroughNegativeYears) {
     const struct {
         const char* year;
         std::string_view sign;
     } kCases[] = {
-        {"1998", "寅"},        {"2000", "辰"},  {"2024", "辰"},     {"1900", "子"},
-        {"0", "申"},           {"11", "未"},    {"12", "申"},       {"-12", "申"},
-        {"-1", "未"},          {"-13", "未"},   {"-11", "酉"},      {"-32768", "子"},
-        {"32767", "卯"},       {"40000", "子"}, {"２０２６", "午"}, {"2147483647", "卯"},
-        {"-2147483648", "子"},
+        {"1998", "寅"},        {"2000", "辰"},        {"2024", "辰"},     {"1900", "子"},
+        {"0", "申"},           {"11", "未"},          {"12", "申"},       {"-12", "申"},
+        {"-1", "未"},          {"-13", "未"},         {"-11", "酉"},      {"-32768", "子"},
+        {"32767", "卯"},       {"40000", "子"},       {"２０２６", "午"}, {"2147483647", "卯"},
+        {"-2147483648", "子"}, {"-2147483646", "寅"},
     };
     for (const auto& c : kCases) {
         EXPECT_EQ(ZodiacSign(c.year), c.sign) << c.year;
