@@ -10,19 +10,10 @@
 #include <optional>
 #include <string_view>
 
-#include "input_error.h"
+#include "display_oracle.h"
 #include "numeric_text.h"
 
 namespace {
-
-template <typename Convert>
-auto Try(Convert convert, std::string_view text) -> std::optional<decltype(convert(text))> {
-    try {
-        return convert(text);
-    } catch (const InputError&) {
-        return std::nullopt;
-    }
-}
 
 [[noreturn]] void Fail(const char* what) {
     std::fprintf(stderr, "numeric_text_fuzzer: %s\n", what);
@@ -40,9 +31,9 @@ void Require(bool condition, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
 
-    const std::optional<std::int16_t> i16 = Try(TextToInt16, text);
-    const std::optional<std::int32_t> i32 = Try(TextToInt32, text);
-    const std::optional<double> real = Try(TextToDouble, text);
+    const std::optional<std::int16_t> i16 = display_oracle::TryConvert(TextToInt16, text);
+    const std::optional<std::int32_t> i32 = display_oracle::TryConvert(TextToInt32, text);
+    const std::optional<double> real = display_oracle::TryConvert(TextToDouble, text);
 
     if (text.empty()) {
         Require(!i16 && !i32 && !real, "an empty text converted");
