@@ -7,6 +7,7 @@
 # 1.10 x the baseline's, peak memory at most 1.15 x.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh bench
 runs=${1:-15}
 build=${BENCH_BUILD_DIR:-build/bench}
 

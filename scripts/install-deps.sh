@@ -2,6 +2,7 @@
 # Installs the Debian 12 packages that a purpose needs and the machine lacks.
 #   scripts/install-deps.sh run     build and start the program
 #   scripts/install-deps.sh test    build and run every test
+#   scripts/install-deps.sh bench   run the start-up benchmark
 set -euo pipefail
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
@@ -9,10 +10,13 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file)
 
+bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb)
+
 case "${1:-}" in
     run) wanted=("${build[@]}") ;;
     test) wanted=("${build[@]}" "${test[@]}") ;;
-    *) echo "usage: $0 run|test" >&2; exit 2 ;;
+    bench) wanted=("${build[@]}" "${bench[@]}") ;;
+    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()
