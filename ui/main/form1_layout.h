@@ -121,7 +121,6 @@ inline constexpr ControlSpec kControls[] = {
 
 // Day cells: the control array Label13(0..36).
 inline constexpr std::string_view kDayCellName = "Label13";
-inline constexpr int kDayCellCount = 37;
 
 // Cell i lies in row i / 7 and column i % 7; Sunday's column is red, Saturday's blue.
 constexpr ControlSpec DayCell(int index) {
