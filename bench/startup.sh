@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Start-up time and peak memory of the program, measured against a bare Qt window of the same
-# client size with a one-item menu bar (bench/baseline_window.cpp), alternating run by run,
-# under a private Xvfb with no window manager; then the cost of one press of 表示.
-#   bench/startup.sh [RUNS]         RUNS of each program, 15 by default
-# Builds Release into build/bench (or $BENCH_BUILD_DIR). Goals: start-up median at most
-# 1.10 x the baseline's, peak memory at most 1.15 x.
+# Start-up of the program against the bare floor of a Qt Widgets window
+# (bench/baseline_window.cpp), under a private Xvfb with no window manager:
+#   - wall time from exec to the first drawn frame and peak memory, medians of RUNS runs of
+#     each, the two programs alternating run by run;
+#   - instructions from exec to the idle loop under callgrind, which do not drift with the load
+#     of the machine as wall time does;
+# then the cost of one press of 表示.
+#   bench/startup.sh [RUNS]         RUNS of each program, 31 by default
+# Builds Release into build/bench (or $BENCH_BUILD_DIR). Goals against the floor: start-up
+# median at most 1.06 x, instructions at most 1.25 x, peak memory at most 1.10 x.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
-runs=${1:-15}
+runs=${1:-31}
 build=${BENCH_BUILD_DIR:-build/bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-Wall -Wextra" \
@@ -24,17 +28,30 @@ mkfifo "$fifo"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
 xvfb=$!
 results=$(mktemp)
+work=$(mktemp -d)
 trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
-      rm -rf "$fifo" "$results" "${XDG_RUNTIME_DIR:-}"' EXIT
+      rm -rf "$fifo" "$results" "$work"' EXIT
 read -r -t 30 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+# The pointer off the window: without a window manager the window under it would take the
+# focus, and a blinking text cursor would keep the program from ever being idle.
+xdotool mousemove 0 0
 
 # One run: "drawn_ms peak_rss_MiB" of the first frame of COMMAND.
 measure() {
     "$build/first-frame" -n 1 -- "$1" | awk '$1 == "1" { print $3, $4 }'
+}
+
+# Instructions from exec until the first frame has been drawn and the program has been idle
+# for 1.5 s, under callgrind (about fifty times slower than the real run).
+instructions() {
+    local out=$work/callgrind.$2
+    "$build/first-frame" -n 1 -q 1500 -t 120000 -- \
+        valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1
+    awk '/^totals:/ { print $2 }' "$out"
 }
 
 # One unrecorded pair first, so that neither side pays for a cold disk cache.
@@ -53,12 +70,17 @@ program_ms=$(median program 2)
 baseline_ms=$(median baseline 2)
 program_mib=$(median program 3)
 baseline_mib=$(median baseline 3)
+program_ir=$(instructions "$program" program)
+baseline_ir=$(instructions "$baseline" baseline)
 
-echo "Medians of $runs runs each (exec to first drawn frame; peak resident memory):"
-printf '  %-10s %8s ms %8s MiB\n' program "$program_ms" "$program_mib" baseline "$baseline_ms" \
-    "$baseline_mib"
-awk -v pm="$program_ms" -v bm="$baseline_ms" -v pr="$program_mib" -v br="$baseline_mib" 'BEGIN {
-    printf "  ratio      %8.2f x  (goal <= 1.10)   %6.2f x  (goal <= 1.15)\n", pm / bm, pr / br
+echo "Start-up against the bare floor; medians of $runs alternating runs each:"
+printf '  %-9s %9s %12s %16s\n' "" "first frame" "peak memory" "instructions"
+printf '  %-9s %8s ms %8s MiB %16s\n' program "$program_ms" "$program_mib" "$program_ir" \
+    floor "$baseline_ms" "$baseline_mib" "$baseline_ir"
+awk -v pm="$program_ms" -v bm="$baseline_ms" -v pr="$program_mib" -v br="$baseline_mib" \
+    -v pi="$program_ir" -v bi="$baseline_ir" 'BEGIN {
+    printf "  %-9s %9.3f x %10.3f x %14.3f x\n", "ratio", pm / bm, pr / br, pi / bi
+    printf "  %-9s %9s   %10s   %14s\n", "goal", "<= 1.06", "<= 1.10", "<= 1.25"
 }'
 
 echo "One press of 表示 (display action and repaint), median of 15:"
