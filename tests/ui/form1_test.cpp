@@ -1,6 +1,7 @@
 #include "form1.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 
 #include "form2.h"
 #include "layout_units.h"
+#include "ui_fonts.h"
 
 namespace {
 
@@ -133,6 +135,10 @@ class Form1Test : public QObject {
     Q_OBJECT
 
   private slots:
+    void initTestCase();
+    void facesAreTheFirstInstalledOfTheirListsAndDrawEveryCaption();
+    void menuBarAndMessageBoxUseTheWindowFont();
+    void qtOwnTextsAreJapaneseOnceAContextMenuOpens();
     void controlsHaveTheirPlaceColourFontAndCaption_data();
     void controlsHaveTheirPlaceColourFontAndCaption();
     void labelsExposeTheirCaptionToScreenReaders();
@@ -156,6 +162,78 @@ class Form1Test : public QObject {
     void signLiesUnderTheDigitsOfTheMiddleCells();
     void versionMenuItemOpensTheModalAboutWindowFromTheKeyboard();
 };
+
+void Form1Test::initTestCase() {
+    // As the program does before it makes any window.
+    UseWindowFontForApplication();
+}
+
+// Each list starts with the face the windows were drawn for; a font carries the first face of
+// its list that is really installed, never a name that fontconfig only maps to another face.
+void Form1Test::facesAreTheFirstInstalledOfTheirListsAndDrawEveryCaption() {
+    QCOMPARE(GothicFamilies().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
+    QCOMPARE(SignFamilies().value(0), QStringLiteral("ＥＡＳＴ江戸文字ＴＴ"));
+
+    const struct {
+        QStringList families;
+        QString first;
+    } kLists[] = {
+        {{QStringLiteral("No Such Face"), QStringLiteral("MS PGothic"),
+          QStringLiteral("IPAPGothic")},
+         QStringLiteral("IPAPGothic")},
+        {{QStringLiteral("No Such Face"), QStringLiteral("AoyagiKouzanFontT")},
+         QStringLiteral("AoyagiKouzanFontT")},
+        {{QStringLiteral("No Such Face")}, QStringLiteral("No Such Face")},
+    };
+    for (const auto& list : kLists) {
+        QCOMPARE(FirstInstalledFamily(list.families), list.first);
+    }
+
+    const struct {
+        QFont font;
+        QString text;
+    } kFaces[] = {
+        {GothicFont(9, 400),
+         QStringLiteral("西暦月日曜表示火水木金土0123456789ヘルプ(H)バージョン情報(A)")},
+        {GothicFont(14.25, 700), QStringLiteral("0123456789トキメクリＶｅｒ  1.00ＯＫ")},
+        {SignFont(72, 700), QStringLiteral("申酉戌亥子丑寅卯辰巳午未")},
+    };
+    for (const auto& face : kFaces) {
+        QVERIFY(QFontDatabase::families().contains(face.font.family()));
+        const QFontMetrics metrics(face.font);
+        for (const char32_t c : face.text.toUcs4()) {
+            QVERIFY2(metrics.inFontUcs4(c), qPrintable(face.font.family() + QChar(c)));
+        }
+    }
+}
+
+void Form1Test::menuBarAndMessageBoxUseTheWindowFont() {
+    const auto form = LoadedForm();
+    const QFont window = GothicFont(9, 400);
+    QCOMPARE(form->menuBar()->font().families(), window.families());
+    QCOMPARE(form->menuBar()->font().pixelSize(), window.pixelSize());
+    QMessageBox box;
+    QCOMPARE(box.font().families(), window.families());
+}
+
+// Qt's own texts are loaded when first needed, not at start-up, and are Japanese by then.
+void Form1Test::qtOwnTextsAreJapaneseOnceAContextMenuOpens() {
+    const QString undo = QStringLiteral("&Undo");
+    const auto form = LoadedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), undo);
+
+    auto* text1 = form->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4),
+                            text1->mapToGlobal(QPoint(4, 4)));
+    QApplication::sendEvent(text1, &event);
+    QMenu* menu = nullptr;
+    QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+    const QString first = menu->actions().value(0)->text();
+    menu->close();
+    QVERIFY2(first != undo && first.contains(QStringLiteral("(&U)")), qPrintable(first));
+}
 
 // One row per control: its box in twips (width -1: the label sizes itself to its caption), its
 // text, border or line colour, its font, its initial caption and its border or line width.
@@ -237,18 +315,19 @@ void Form1Test::controlsHaveTheirPlaceColourFontAndCaption() {
             const char* name;
             int pixels;
             bool bold;
-            const char* face;
+            const QStringList& faces;
         } kFonts[] = {
-            {"window", 12, false, "ＭＳ Ｐゴシック"},
-            {"header", 27, false, "ＭＳ Ｐゴシック"},
-            {"cell", 19, true, "ＭＳ Ｐゴシック"},
-            {"sign", 96, true, "ＥＡＳＴ江戸文字ＴＴ"},
+            {"window", 12, false, GothicFamilies()},
+            {"header", 27, false, GothicFamilies()},
+            {"cell", 19, true, GothicFamilies()},
+            {"sign", 96, true, SignFamilies()},
         };
         for (const auto& expected : kFonts) {
             if (font == QLatin1String(expected.name)) {
                 QCOMPARE(widget->font().pixelSize(), expected.pixels);
                 QCOMPARE(widget->font().bold(), expected.bold);
-                QCOMPARE(widget->font().families().value(0), QString::fromUtf8(expected.face));
+                QCOMPARE(widget->font().families(),
+                         QStringList{FirstInstalledFamily(expected.faces)});
                 QVERIFY(!widget->font().italic() && !widget->font().underline());
             }
         }

@@ -1,17 +1,32 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
-// The two faces of the windows, each named first and followed by substitutes that Debian
-// ships, so that no Japanese glyph is drawn as an empty box.
-//   Gothic: "ＭＳ Ｐゴシック" -> "MS PGothic" -> "IPAPGothic" (fonts-ipafont-gothic) -> Japanese
-//   sans Sign:   "ＥＡＳＴ江戸文字ＴＴ" -> "AoyagiKouzanFontT" (fonts-aoyagi-kouzan-t) -> the
-//   Gothic list
-// Sizes are in points at 96 dots per inch and set in pixels, so that text keeps the size the
-// layout in twips was made for whatever DPI the display reports.
+// The two faces of the windows. Each list names the face the windows were drawn for first,
+// then substitutes that Debian ships, so that no Japanese glyph is drawn as an empty box:
+//   Gothic: "ＭＳ Ｐゴシック" -> "MS PGothic" -> "IPAPGothic" (fonts-ipafont-gothic) -> ...
+//   Sign:   "ＥＡＳＴ江戸文字ＴＴ" -> "AoyagiKouzanFontT" (fonts-aoyagi-kouzan-t) -> the Gothic
+//   list
+// A font carries only the first family of its list that is installed, found once per process:
+// asking the font system for every absent name costs a fallback search each time a font is
+// loaded. Sizes are in points at 96 dots per inch and set in pixels, so that text keeps the size
+// the layout in twips was made for whatever DPI the display reports.
+
+const QStringList& GothicFamilies();
+const QStringList& SignFamilies();
+
+// The first family of the list that the font database holds, or the first of the list when
+// none is installed (the font system then substitutes as best it can).
+QString FirstInstalledFamily(const QStringList& families);
 
 // The face of every text of both windows but the twelve-year sign. weight: 400 or 700.
 QFont GothicFont(double points, int weight);
 
 // The brush face of the twelve-year sign.
 QFont SignFont(double points, int weight);
+
+// Makes the window font (the Gothic face, 9 points) the application's font, so that the menu
+// bar and the message box are drawn in the windows' own face and no other face is loaded.
+// Call once, after the application object exists and before any widget.
+void UseWindowFontForApplication();

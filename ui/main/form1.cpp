@@ -15,6 +15,7 @@
 #include "line_control.h"
 #include "module1.h"
 #include "program_icon.h"
+#include "qt_translation.h"
 #include "rectangle_control.h"
 #include "show_calendar.h"
 #include "ui_fonts.h"
@@ -159,6 +160,8 @@ void Form1::CreateControls(QWidget* client) {
             // Qt's limit of 32767 characters stays: it is far beyond any date, while a paste
             // of megabytes into an unlimited box stalls the window for seconds.
             auto* box = new QLineEdit(client);
+            // Its context menu is one of Qt's own texts, translated when first opened.
+            box->installEventFilter(this);
             if (name == "Text1") {
                 Text1 = box;
             } else if (name == "Text2") {
@@ -210,12 +213,16 @@ void Form1::Command1_Click() {
 }
 
 void Form1::mnuver_Click() {
+    EnsureQtTranslation();
     Form2 form2(this);
     form2.exec();
     ReturnFocusAfterModal();
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        EnsureQtTranslation();
+    }
     // A button that is not the default ignores Enter; this one is pressed by it when focused.
     if (watched == Command1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -252,6 +259,7 @@ void Form1::SetDayCellCaption(int index, std::string_view text) {
 }
 
 void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
+    EnsureQtTranslation();
     QMessageBox box(QMessageBox::NoIcon, Utf8(title), Utf8(prompt), QMessageBox::Ok, this);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
