@@ -1,22 +1,22 @@
 #include <QApplication>
 #include <QDate>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
+#include "font_warm_up.h"
 #include "form1.h"
+#include "ui_fonts.h"
 
 int main(int argc, char* argv[]) {
+    // Reading the font configuration is the longest single step of the start; it runs beside
+    // the connection to the display instead of after it.
+    FontWarmUp fontWarmUp;
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TOKIMEKURI_APP_ID));
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QStringLiteral("qtbase_ja"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(&qtTranslator);
-    }
+    fontWarmUp.Wait();
+    UseWindowFontForApplication();
 
     Form1 form1(QDate::currentDate);
     form1.Form_Load();
