@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
        fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
-      desktop-file-utils appstream dpkg-dev file binutils)
+      desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb)
 
