@@ -1,22 +1,29 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that a purpose needs and the machine lacks.
-#   scripts/install-deps.sh run     build and start the program
-#   scripts/install-deps.sh test    build and run every test
-#   scripts/install-deps.sh bench   run the start-up benchmark
+#   scripts/install-deps.sh run       build and start the program
+#   scripts/install-deps.sh test      build and run every test
+#   scripts/install-deps.sh bench     run the start-up benchmark
+#   scripts/install-deps.sh package   build the Debian package and check it with lintian
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev qt6-translations-l10n
        fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
-      desktop-file-utils appstream dpkg-dev file)
+      desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
+# Besides these, the package build needs the Build-Depends of debian/control.
+package=(dpkg-dev lintian)
+
+build_deps=false
 case "${1:-}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" "${test[@]}") ;;
+    test) wanted=("${build[@]}" "${test[@]}" "${package[@]}"); build_deps=true ;;
     bench) wanted=("${build[@]}" "${bench[@]}") ;;
-    *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+    package) wanted=("${package[@]}"); build_deps=true ;;
+    *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
 esac
 
 missing=()
@@ -24,11 +31,23 @@ for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+# dpkg-checkbuilddeps comes with dpkg-dev; without it, assume the worst.
+build_deps_missing=false
+if $build_deps && ! { command -v dpkg-checkbuilddeps >/dev/null &&
+                      dpkg-checkbuilddeps debian/control 2>/dev/null; }; then
+    build_deps_missing=true
+fi
+[[ ${#missing[@]} -eq 0 ]] && ! $build_deps_missing && exit 0
 
-echo "Installing: ${missing[*]}"
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+if [[ ${#missing[@]} -gt 0 ]]; then
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+fi
+if $build_deps_missing; then
+    echo "Installing the build dependencies of debian/control"
+    "${sudo[@]}" apt-get build-dep -y -qq ./
+fi

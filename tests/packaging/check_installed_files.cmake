@@ -6,6 +6,7 @@ set(expected
     "bin/${EXECUTABLE}"
     "share/applications/${APP_ID}.desktop"
     "share/metainfo/${APP_ID}.metainfo.xml"
+    "share/man/man1/${EXECUTABLE}.1"
     "share/doc/${EXECUTABLE}/copyright")
 foreach(size IN LISTS icon_sizes)
     list(APPEND expected "share/icons/hicolor/${size}x${size}/apps/${APP_ID}.png")

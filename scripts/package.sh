@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds the Debian package with dpkg-buildpackage from debian/, puts it in dist/ (or the
+# folder given) and checks it with lintian, failing on any error or warning.
+#   scripts/package.sh [output folder]
+# The build runs in a scratch copy of the source: dpkg-buildpackage builds inside the tree it
+# is given and writes the package next to it, and the checkout should stay as it is.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=$(realpath -m "${1:-dist}")
+scripts/install-deps.sh package
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/tokimekuri-package.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+copy=$work/tokimekuri
+mkdir "$copy"
+if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$PWD" ]]; then
+    # Tracked and new files as they stand; nothing ignored, so no build trees.
+    git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do
+            [[ -e $file ]] && printf '%s\0' "$file"
+        done |
+        tar --null -T - -cf - | tar -C "$copy" -xf -
+else
+    tar --exclude=./build --exclude=./dist --exclude='./obj-*' -cf - . | tar -C "$copy" -xf -
+fi
+
+(cd "$copy" && dpkg-buildpackage -us -uc -b --jobs-try=auto)
+
+mkdir -p "$out"
+debs=()
+for deb in "$work"/*.deb; do
+    debs+=("$out/$(basename "$deb")")
+done
+mv "$work"/*.deb "$work"/*.buildinfo "$work"/*.changes "$out"/
+echo "lintian --pedantic -I -E ${debs[*]}"
+lintian --pedantic -I -E --fail-on error,warning "${debs[@]}"
+echo "Built ${debs[*]}"
