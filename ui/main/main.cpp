@@ -5,8 +5,10 @@
 #include <QTranslator>
 
 #include "form1.h"
+#include "window_system.h"
 
 int main(int argc, char* argv[]) {
+    PrepareWindowSystem();
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
