@@ -5,10 +5,10 @@
 #   scripts/install-deps.sh bench   run the start-up benchmark
 set -euo pipefail
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-translations-l10n
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-translations-l10n
        fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
-      desktop-file-utils appstream dpkg-dev file weston qt6-wayland)
+      desktop-file-utils appstream dpkg-dev file weston qt6-wayland openbox)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb)
 

@@ -7,8 +7,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include "form1_layout.h"
 #include "form2.h"
@@ -18,6 +16,7 @@
 #include "rectangle_control.h"
 #include "show_calendar.h"
 #include "ui_fonts.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -121,9 +120,7 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     CreateMenu();
 
     setFixedSize(sizeHint());
-    move(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
-            .topLeft());
+    CentreFrameOnScreen(this);
 }
 
 void Form1::CreateControls(QWidget* client) {
