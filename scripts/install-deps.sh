@@ -8,7 +8,8 @@ set -euo pipefail
 build=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev qt6-translations-l10n
        fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
-      desktop-file-utils appstream dpkg-dev file weston qt6-wayland openbox)
+      desktop-file-utils appstream dpkg-dev file weston qt6-wayland openbox
+      qt6-gtk-platformtheme)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb)
 
