@@ -179,6 +179,7 @@ class Form1Test : public QObject {
     void labelsExposeTheirCaptionToScreenReaders();
     void windowHasFixedGreenClientAreaUnderItsMenuBar();
     void windowOpensCentredOnTheScreen();
+    void windowsCarryTheIconAtEverySizeOnceTheFirstFrameIsOut();
     void labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton();
     void tabCyclesThroughBoxesAndButtonStartingInTheYearBox();
     void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay_data();
@@ -384,6 +385,22 @@ void Form1Test::windowOpensCentredOnTheScreen() {
     QVERIFY2(std::abs(offset.x()) <= border.width() / 2 + 1 &&
                  std::abs(offset.y()) <= border.height() / 2 + 1,
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+// Taskbars and window switchers at 150-200 % want more than the 32 x 32 picture; the larger
+// sizes may wait until the window has drawn its first frame. The About window takes them over.
+void Form1Test::windowsCarryTheIconAtEverySizeOnceTheFirstFrameIsOut() {
+    const auto form = LoadedForm();
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        QTRY_VERIFY2(form->windowIcon().availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+        QCOMPARE(form->windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
+    const Form2 about(form.get());
+    QCOMPARE(about.windowIcon().availableSizes(), form->windowIcon().availableSizes());
 }
 
 void Form1Test::labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton() {

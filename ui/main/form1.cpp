@@ -17,6 +17,7 @@
 #include "show_calendar.h"
 #include "ui_fonts.h"
 #include "window_frame.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -104,6 +105,8 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       clock_(std::move(clock)) {
     setWindowTitle(Utf8(kTitle));
+    // The 32 x 32 icon at once, every size once the first frame is out: X11 draws every size of
+    // an icon as soon as it is set, and that can wait.
     setWindowIcon(ProgramIcon());
 
     auto* client = new QWidget(this);
@@ -114,6 +117,7 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    client->installEventFilter(this);
     setCentralWidget(client);
 
     CreateControls(client);
@@ -213,6 +217,13 @@ void Form1::mnuver_Click() {
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        centralWidget()->removeEventFilter(this);
+        // Runs once this first frame has been painted and flushed.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(ProgramWindowIcon()); }, Qt::QueuedConnection);
+        return false;
+    }
     // A button that is not the default ignores Enter; this one is pressed by it when focused.
     if (watched == Command1 && event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
