@@ -36,6 +36,17 @@ int ExecWhile(Form2& form, Action whileOpen) {
     return form.exec();
 }
 
+// A dark theme as Fusion's dark variant or a GTK dark theme gives it: button text near-white.
+QPalette DarkPalette() {
+    QPalette dark(QColor(0x35, 0x35, 0x35));
+    const QColor text(0xee, 0xee, 0xee);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::ButtonText, text);
+    return dark;
+}
+
 }  // namespace
 
 class AboutWindowTest : public QObject {
@@ -145,6 +156,35 @@ class AboutWindowTest : public QObject {
         QCOMPARE(image.pixelColor(220, 120), green);      // bare window
         QCOMPARE(image.pixelColor(8 + 1, 8 + 1), green);  // the icon's transparent corner
         QCOMPARE(image.pixelColor(73, 17), green);        // the title label's own background
+    }
+
+    // The green ground is the window's own on every theme, so its texts must stay dark on it.
+    void shouldKeepTextsDarkOnTheGreenOnEveryTheme_data() {
+        QTest::addColumn<QPalette>("theme");
+        QTest::newRow("light theme") << QPalette(QApplication::palette());
+        QTest::newRow("dark theme") << DarkPalette();
+    }
+
+    void shouldKeepTextsDarkOnTheGreenOnEveryTheme() {
+        QFETCH(QPalette, theme);
+        const QPalette saved = QApplication::palette();
+        QApplication::setPalette(theme);
+        Form2 form;
+        const QImage image = form.grab().toImage();
+        QApplication::setPalette(saved);
+
+        for (const char* name : {"Label1", "Label2", "Label3"}) {
+            const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(label != nullptr);
+            int dark = 0;
+            for (int y = label->y(); y <= label->geometry().bottom(); ++y) {
+                for (int x = label->x(); x <= label->geometry().right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    dark += c.red() + c.green() + c.blue() < 300 && c.green() <= c.red() + 60;
+                }
+            }
+            QVERIFY2(dark > 10, name);
+        }
     }
 
     void shouldShowTheProgramIconInsideASingleLineBorder() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the real program under X, checks its window, types two dates and reads the picture,
-# opens and closes the About window from the keyboard, and closes the program.
+# opens and closes the About window from the keyboard, and closes the program; then starts it
+# once more under a dark GTK theme and reads its captions.
 #   program_test.sh PROGRAM CLOSE_WINDOW      (inside an X server with no window manager)
 set -euo pipefail
 
@@ -51,6 +52,7 @@ count_pixels() {
                 if (class == "red" && r > 150 && g < 100 && b < 100) n++
                 if (class == "blue" && b > 150 && r < 100 && g < 100) n++
                 if (class == "ink" && r + g + b < 600 && !(g > r + 60 && g > b + 60)) n++
+                if (class == "dark" && r + g + b < 200 && !(g > r + 60 && g > b + 60)) n++
             }
             END { print n + 0 }'
 }
@@ -197,14 +199,34 @@ wait_for_windows 1
 wait_for_focus "the About window"
 
 # Closing the main window ends the program with status 0.
-"$close_window" "$main"
-status=0
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
-wait "$pid" || status=$?
-pid=
-((status == 0)) || fail "exit status $status"
+close_program() {
+    local status=0
+    "$close_window" "$main"
+    for _ in $(seq 100); do
+        kill -0 "$pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
+    wait "$pid" || status=$?
+    pid=
+    ((status == 0)) || fail "exit status $status"
+}
+close_program
+
+# Once more under a dark GTK theme, as GNOME, Xfce, MATE or Cinnamon with a dark theme give
+# it: the boxes turn dark, while the captions on the white panel and box stay dark too.
+# Whatever the month, cell 8 (a Monday) holds a day.
+XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3 "$program" &
+pid=$!
+wait_for_windows 1
+main=$(visible_windows)
+label="dark theme"
+wait_for_cell 14 red 5
+expect_cell 8 dark 5 400
+# The weekday name in the white box, and the year box's own surface.
+n=$(count_pixels dark 296 32 49 17)
+((n >= 5)) || fail "the weekday name shows $n dark pixels under a dark theme"
+n=$(count_pixels dark 50 36 10 10)
+((n == 100)) || fail "the year box is not dark ($n of 100 pixels): the dark theme did not apply"
+close_program
 echo "program end-to-end: passed"

@@ -111,6 +111,11 @@ bool IsInk(QColor c) {
     return c.red() + c.green() + c.blue() < 300;
 }
 
+// Dark enough to read on white or green, and not the green of the lattice or the ground.
+bool IsDarkText(QColor c) {
+    return IsInk(c) && c.green() <= c.red() + 60;
+}
+
 int CountPixels(const QImage& image, QRect box, bool (*test)(QColor)) {
     int count = 0;
     for (int y = box.top(); y <= box.bottom(); ++y) {
@@ -129,6 +134,42 @@ QImage ClientImage(Form1& form) {
     return form.centralWidget()->grab().toImage();
 }
 
+// A dark theme as Fusion's dark variant or a GTK dark theme gives it: light text on dark
+// surfaces, button text near-white.
+QPalette DarkPalette() {
+    QPalette dark;
+    const QColor surface(0x35, 0x35, 0x35);
+    const QColor base(0x2a, 0x2a, 0x2a);
+    const QColor text(0xee, 0xee, 0xee);
+    dark.setColor(QPalette::Window, surface);
+    dark.setColor(QPalette::WindowText, text);
+    dark.setColor(QPalette::Base, base);
+    dark.setColor(QPalette::AlternateBase, surface);
+    dark.setColor(QPalette::Text, text);
+    dark.setColor(QPalette::Button, surface);
+    dark.setColor(QPalette::ButtonText, text);
+    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
+    dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
+    dark.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x25));
+    dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Shadow, Qt::black);
+    return dark;
+}
+
+// Sets the application's palette for the life of the object, as a desktop theme does.
+class ThemePalette {
+  public:
+    explicit ThemePalette(const QPalette& palette) : saved_(QApplication::palette()) {
+        QApplication::setPalette(palette);
+    }
+    ~ThemePalette() { QApplication::setPalette(saved_); }
+    ThemePalette(const ThemePalette&) = delete;
+    ThemePalette& operator=(const ThemePalette&) = delete;
+
+  private:
+    QPalette saved_;
+};
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -144,6 +185,7 @@ class Form1Test : public QObject {
     void labelsExposeTheirCaptionToScreenReaders();
     void windowHasFixedGreenClientAreaUnderItsMenuBar();
     void windowOpensCentredOnTheScreen();
+    void windowsCarryTheIconAtEverySizeOnceTheFirstFrameIsOut();
     void labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton();
     void tabCyclesThroughBoxesAndButtonStartingInTheYearBox();
     void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay_data();
@@ -157,6 +199,8 @@ class Form1Test : public QObject {
     void frameRulesAndBandsArePaintedInTheirColours_data();
     void frameRulesAndBandsArePaintedInTheirColours();
     void sundayDigitsAreRedAndSaturdayDigitsBlue();
+    void captionsOnTheFixedSurfacesStayDarkOnEveryTheme_data();
+    void captionsOnTheFixedSurfacesStayDarkOnEveryTheme();
     void textStartsAtTheLeftEdgeOfItsLabel_data();
     void textStartsAtTheLeftEdgeOfItsLabel();
     void signLiesUnderTheDigitsOfTheMiddleCells();
@@ -420,6 +464,22 @@ void Form1Test::windowOpensCentredOnTheScreen() {
     QVERIFY2(std::abs(offset.x()) <= border.width() / 2 + 1 &&
                  std::abs(offset.y()) <= border.height() / 2 + 1,
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+// Taskbars and window switchers at 150-200 % want more than the 32 x 32 picture; the larger
+// sizes may wait until the window has drawn its first frame. The About window takes them over.
+void Form1Test::windowsCarryTheIconAtEverySizeOnceTheFirstFrameIsOut() {
+    const auto form = LoadedForm();
+    QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        QTRY_VERIFY2(form->windowIcon().availableSizes().contains(QSize(size, size)),
+                     qPrintable(QString::number(size)));
+        QCOMPARE(form->windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
+    const Form2 about(form.get());
+    QCOMPARE(about.windowIcon().availableSizes(), form->windowIcon().availableSizes());
 }
 
 void Form1Test::labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton() {
@@ -696,6 +756,40 @@ void Form1Test::sundayDigitsAreRedAndSaturdayDigitsBlue() {
         QCOMPARE(CountPixels(image, CellBox(cell), IsRed), 0);
         QCOMPARE(CountPixels(image, CellBox(cell), IsBlue), 0);
     }
+}
+
+// The white panel, the white weekday box and the green ground keep their colours on every theme,
+// so the captions on them must too; the boxes draw their own surfaces and follow the theme.
+void Form1Test::captionsOnTheFixedSurfacesStayDarkOnEveryTheme_data() {
+    QTest::addColumn<QPalette>("theme");
+    QTest::newRow("light theme") << QPalette(QApplication::palette());
+    QTest::newRow("dark theme") << DarkPalette();
+}
+
+void Form1Test::captionsOnTheFixedSurfacesStayDarkOnEveryTheme() {
+    QFETCH(QPalette, theme);
+    const ThemePalette themed(theme);
+    // December 1998: Monday 7 in cell 8, Wednesday 16 in cell 17, Friday 25 in cell 26.
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    const QImage image = ClientImage(*form);
+
+    QStringList captions = {"Label2", "Label3", "Label4", "Label5", "Label1"};
+    for (int header = 7; header <= 11; ++header) {
+        captions << QStringLiteral("Label%1").arg(header);
+    }
+    for (int cell : {8, 17, 26}) {
+        captions << CellName(cell);
+    }
+    for (const QString& name : captions) {
+        const auto* label = form->findChild<QLabel*>(name);
+        QVERIFY2(label != nullptr, qPrintable(name));
+        QVERIFY2(CountPixels(image, label->geometry(), IsDarkText) > 10,
+                 qPrintable(name + " " + label->text()));
+    }
+
+    const auto* text1 = form->findChild<QLineEdit*>("Text1");
+    const QPoint inside = text1->geometry().topLeft() + QPoint(text1->width() - 4, 4);
+    QCOMPARE(image.pixelColor(inside).name(), theme.color(QPalette::Base).name());
 }
 
 // December 1998: "1" in cell 2, "10" in cell 11, the weekday name in Label1. Centred text

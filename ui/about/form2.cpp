@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <algorithm>
 
 #include "layout_units.h"
 #include "program_icon.h"
 #include "ui_fonts.h"
+#include "window_frame.h"
 
 namespace {
 
@@ -123,14 +123,12 @@ void Form2::keyPressEvent(QKeyEvent* event) {
 
 void Form2::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    if (event->spontaneous() || screen() == nullptr) {
+    if (event->spontaneous()) {
         return;
     }
     // Centred on the screen, not over the main window. Each opening is a new window, so a place
     // the user dragged an earlier one to never carries over.
-    QRect frame = frameGeometry();
-    frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    CentreFrameOnScreen(this);
 }
 
 void Form2::paintEvent(QPaintEvent* event) {

@@ -18,14 +18,19 @@ static_assert(TwipsToPixels(360) == 24 && TwipsToPixels(10) == 1 && TwipsToPixel
 constexpr std::uint32_t kSystemButtonShadow = 0x80000010;
 constexpr std::uint32_t kSystemButtonText = 0x80000012;
 
-// The colour of a 0x00BBGGRR value, or of the named system colour from the application's
-// palette (button shadow: Dark, button text: ButtonText).
+// Button text as the classic light scheme has it. Every label that uses the button-text colour
+// stands on a surface whose colour the layouts fix (the green ground, the white panel and box),
+// so a dark theme's light button text would vanish there; such text stays black on every theme.
+constexpr std::uint32_t kClassicButtonText = 0x00000000;
+
+// The colour of a 0x00BBGGRR value, or of a named system colour: button shadow from the
+// application's palette (Dark), button text as kClassicButtonText.
 inline QColor ColorFromBgr(std::uint32_t value) {
     if (value == kSystemButtonShadow) {
         return QGuiApplication::palette().color(QPalette::Dark);
     }
     if (value == kSystemButtonText) {
-        return QGuiApplication::palette().color(QPalette::ButtonText);
+        value = kClassicButtonText;
     }
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                   static_cast<int>((value >> 16) & 0xFF));

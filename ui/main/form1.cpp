@@ -7,8 +7,6 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
 
 #include "form1_layout.h"
 #include "form2.h"
@@ -19,6 +17,8 @@
 #include "rectangle_control.h"
 #include "show_calendar.h"
 #include "ui_fonts.h"
+#include "window_frame.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -106,6 +106,8 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       clock_(std::move(clock)) {
     setWindowTitle(Utf8(kTitle));
+    // The 32 x 32 icon at once, every size once the first frame is out: X11 draws every size of
+    // an icon as soon as it is set, and that can wait.
     setWindowIcon(ProgramIcon());
 
     auto* client = new QWidget(this);
@@ -116,15 +118,14 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    client->installEventFilter(this);
     setCentralWidget(client);
 
     CreateControls(client);
     CreateMenu();
 
     setFixedSize(sizeHint());
-    move(
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen()->availableGeometry())
-            .topLeft());
+    CentreFrameOnScreen(this);
 }
 
 void Form1::CreateControls(QWidget* client) {
@@ -222,6 +223,13 @@ void Form1::mnuver_Click() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         EnsureQtTranslation();
+    }
+    if (watched == centralWidget() && event->type() == QEvent::Paint) {
+        centralWidget()->removeEventFilter(this);
+        // Runs once this first frame has been painted and flushed.
+        QMetaObject::invokeMethod(
+            this, [this] { setWindowIcon(ProgramWindowIcon()); }, Qt::QueuedConnection);
+        return false;
     }
     // A button that is not the default ignores Enter; this one is pressed by it when focused.
     if (watched == Command1 && event->type() == QEvent::KeyPress) {

@@ -5,8 +5,10 @@
 #include "font_warm_up.h"
 #include "form1.h"
 #include "ui_fonts.h"
+#include "window_system.h"
 
 int main(int argc, char* argv[]) {
+    PrepareWindowSystem();
     // Reading the font configuration is the longest single step of the start; it runs beside
     // the connection to the display instead of after it.
     FontWarmUp fontWarmUp;
