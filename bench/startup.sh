@@ -34,6 +34,9 @@ trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
 read -r -t 30 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+# No session bus, as on a machine without one: where dbus-x11 is installed, Qt would otherwise
+# start a bus daemon through X11 on every run, adding the same tens of milliseconds to both sides.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 # The pointer off the window: without a window manager the window under it would take the

@@ -18,6 +18,7 @@
 #include "form2.h"
 #include "layout_units.h"
 #include "ui_fonts.h"
+#include "window_icon.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ class Form1Test : public QObject {
     void labelsExposeTheirCaptionToScreenReaders();
     void windowHasFixedGreenClientAreaUnderItsMenuBar();
     void windowOpensCentredOnTheScreen();
-    void windowsCarryTheIconAtEverySizeOnceTheFirstFrameIsOut();
+    void windowsCarryTheIconAtEveryTaskbarSize();
     void labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton();
     void tabCyclesThroughBoxesAndButtonStartingInTheYearBox();
     void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay_data();
@@ -466,16 +467,13 @@ void Form1Test::windowOpensCentredOnTheScreen() {
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-// Taskbars and window switchers at 150-200 % want more than the 32 x 32 picture; the larger
-// sizes may wait until the window has drawn its first frame. The About window takes them over.
-void Form1Test::windowsCarryTheIconAtEverySizeOnceTheFirstFrameIsOut() {
+// Taskbars at 150-200 % want more than the 32 x 32 picture, from the window's very first
+// showing. The About window takes the same icon over.
+void Form1Test::windowsCarryTheIconAtEveryTaskbarSize() {
     const auto form = LoadedForm();
-    QVERIFY(form->windowIcon().availableSizes().contains(QSize(32, 32)));
-    form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    for (const int size : {16, 32, 48, 64, 128, 256}) {
-        QTRY_VERIFY2(form->windowIcon().availableSizes().contains(QSize(size, size)),
-                     qPrintable(QString::number(size)));
+    for (const int size : kWindowIconSizes) {
+        QVERIFY2(form->windowIcon().availableSizes().contains(QSize(size, size)),
+                 qPrintable(QString::number(size)));
         QCOMPARE(form->windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size));
     }
     const Form2 about(form.get());

@@ -2,12 +2,14 @@
 
 #include <QIcon>
 
-// The windows' icon at every size a taskbar, a window switcher or a title bar asks for, from 16
-// to 256 pixels: the pictures installed into the hicolor icon theme under the program's desktop
-// id where they are present, else the compiled-in 32 x 32 picture scaled up pixel for pixel, as
-// the installed sizes are made. Nothing is read or scaled until a size is asked for; X11 asks for
-// every size as soon as the icon is set on a window.
+// The windows' icon at any size a taskbar, a window switcher or a title bar asks for: the
+// compiled-in 32 x 32 picture scaled pixel for pixel, which is how the sizes installed into the
+// hicolor theme are made, so the two are the same pictures. Nothing is scaled until a size is
+// asked for.
 QIcon ProgramWindowIcon();
 
-// The sizes that the X11 window icon carries.
-inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64, 128, 256};
+// The sizes that the icon offers, and so the sizes an X11 window carries: every size a taskbar
+// draws up to 200 %. Desktops that draw larger icons (window switchers) take the installed
+// hicolor icon, 16 to 256 pixels, through the desktop entry; offering those sizes here would
+// make every start scale and send them, a quarter of a megabyte for 256 x 256 alone.
+inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64};

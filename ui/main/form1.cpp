@@ -12,7 +12,6 @@
 #include "form2.h"
 #include "line_control.h"
 #include "module1.h"
-#include "program_icon.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
 #include "show_calendar.h"
@@ -72,7 +71,12 @@ QLabel* CreateLabel(const ControlSpec& spec, const QString& name, const Fonts& f
     }
     if (spec.kind == ControlKind::SelfSizingLabel) {
         label->move(TwipsToPixels(spec.left), TwipsToPixels(spec.top));
-        label->adjustSize();
+        // The size QLabel gives itself for its one line, from one layout of the text where
+        // QLabel's own size hint makes three.
+        label->resize(
+            QFontMetrics(label->font())
+                .boundingRect(0, 0, 2000, 2000, Qt::AlignLeft | Qt::AlignTop, label->text())
+                .size());
     } else {
         label->setGeometry(PixelBox(spec));
     }
@@ -106,9 +110,9 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
                               Qt::MSWindowsFixedSizeDialogHint),
       clock_(std::move(clock)) {
     setWindowTitle(Utf8(kTitle));
-    // The 32 x 32 icon at once, every size once the first frame is out: X11 draws every size of
-    // an icon as soon as it is set, and that can wait.
-    setWindowIcon(ProgramIcon());
+    // Before the native window exists, so that X11 gets every size with it, while the memory for
+    // the pictures is freed before the faces are loaded.
+    setWindowIcon(ProgramWindowIcon());
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("Form1"));
@@ -118,7 +122,6 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     client->setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    client->installEventFilter(this);
     setCentralWidget(client);
 
     CreateControls(client);
@@ -223,13 +226,6 @@ void Form1::mnuver_Click() {
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         EnsureQtTranslation();
-    }
-    if (watched == centralWidget() && event->type() == QEvent::Paint) {
-        centralWidget()->removeEventFilter(this);
-        // Runs once this first frame has been painted and flushed.
-        QMetaObject::invokeMethod(
-            this, [this] { setWindowIcon(ProgramWindowIcon()); }, Qt::QueuedConnection);
-        return false;
     }
     // A button that is not the default ignores Enter; this one is pressed by it when focused.
     if (watched == Command1 && event->type() == QEvent::KeyPress) {
