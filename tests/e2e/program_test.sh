@@ -4,6 +4,8 @@
 # once more under a dark GTK theme and reads its captions.
 #   program_test.sh PROGRAM CLOSE_WINDOW      (inside an X server with no window manager)
 set -euo pipefail
+# shellcheck source=pixels.sh
+source "$(dirname "$0")/pixels.sh"
 
 program=$1
 close_window=$2
@@ -41,24 +43,8 @@ window_name() { xprop -id "$1" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRIN
 window_size() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 
 # Number of pixels of a colour class in a box of the main window's client area.
-#   count_pixels red|blue|ink X Y W H
-count_pixels() {
-    local class=$1 x=$2 y=$(($3 + menu_height)) w=$4 h=$5
-    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
-        awk -v class="$class" '
-            match($0, /\([0-9]+,[0-9]+,[0-9]+/) {
-                split(substr($0, RSTART + 1, RLENGTH - 1), c, ",")
-                r = c[1] + 0; g = c[2] + 0; b = c[3] + 0
-                if (class == "red" && r > 150 && g < 100 && b < 100) n++
-                if (class == "blue" && b > 150 && r < 100 && g < 100) n++
-                if (class == "ink" && r + g + b < 600 && !(g > r + 60 && g > b + 60)) n++
-                if (class == "dark" && r + g + b < 200 && !(g > r + 60 && g > b + 60)) n++
-            }
-            END { print n + 0 }'
-}
-
-# Day cell i of the grid: 25 x 25 pixels at (24 + 48 * column, 96 + 32 * row).
-cell_box() { echo "$((24 + 48 * ($1 % 7))) $((96 + 32 * ($1 / 7))) 25 25"; }
+#   count_pixels red|blue|ink|dark X Y W H
+count_pixels() { count_class "$work/shot.png" "$1" "$2" "$(($3 + menu_height))" "$4" "$5"; }
 
 # A hash of the main window's pixels (a PNG's own bytes carry time stamps).
 window_pixels() { import -window "$main" -depth 8 rgb:- | md5sum; }

@@ -6,6 +6,8 @@
 # About window.
 #   wayland_test.sh PROGRAM      (inside an X server with no window manager, run_with_xvfb.sh)
 set -euo pipefail
+# shellcheck source=pixels.sh
+source "$(dirname "$0")/pixels.sh"
 
 program=$1
 for tool in weston xdotool import convert; do
@@ -105,22 +107,7 @@ frame_top() {
 }
 
 # Number of pixels of a colour class in a box of the main window's client area.
-count_pixels() {
-    local class=$1 x=$(($2 + cx)) y=$(($3 + cy)) w=$4 h=$5
-    convert "$work/shot.png" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
-        awk -v class="$class" '
-            match($0, /\([0-9]+,[0-9]+,[0-9]+/) {
-                split(substr($0, RSTART + 1, RLENGTH - 1), c, ",")
-                r = c[1] + 0; g = c[2] + 0; b = c[3] + 0
-                if (class == "red" && r > 150 && g < 100 && b < 100) n++
-                if (class == "blue" && b > 150 && r < 100 && g < 100) n++
-                if (class == "ink" && r + g + b < 600 && !(g > r + 60 && g > b + 60)) n++
-            }
-            END { print n + 0 }'
-}
-
-# Day cell i of the grid: 25 x 25 pixels at (24 + 48 * column, 96 + 32 * row).
-cell_box() { echo "$((24 + 48 * ($1 % 7))) $((96 + 32 * ($1 / 7))) 25 25"; }
+count_pixels() { count_class "$work/shot.png" "$1" "$(($2 + cx))" "$(($3 + cy))" "$4" "$5"; }
 
 # A hash of the main window's client area in the last shot.
 client_pixels() { convert "$work/shot.png" -crop "352x318+$cx+$cy" +repage rgb:- | md5sum; }
