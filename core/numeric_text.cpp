@@ -200,6 +200,22 @@ double TextToDouble(std::string_view text) {
         negative = ascii.front() == '-';
         ascii.remove_prefix(1);
     }
+    // A whole number of up to 15 significant digits is exact in a double. Such texts, the only
+    // ones the start-up writes, skip the general parser, whose library code would otherwise be
+    // paged in on every start.
+    if (number->whole) {
+        const std::size_t first = ascii.find_first_not_of('0');
+        const std::string_view significant =
+            first == std::string_view::npos ? std::string_view() : ascii.substr(first);
+        if (significant.size() <= 15) {
+            std::int64_t magnitude = 0;
+            for (const char c : significant) {
+                magnitude = magnitude * 10 + (c - '0');
+            }
+            const auto whole = static_cast<double>(magnitude);
+            return negative ? -whole : whole;
+        }
+    }
     double value = 0;
     const auto [ptr, ec] = std::from_chars(ascii.data(), ascii.data() + ascii.size(), value);
     if (ec != std::errc() || ptr != ascii.data() + ascii.size()) {

@@ -39,6 +39,10 @@ const ConversionCase kCases[] = {
     {"2147483648", kFails, kFails, 2147483648.0},
     {"-2147483649", kFails, kFails, -2147483649.0},
     {"99999999999999999999999999", kFails, kFails, 1e26},
+    // Whole numbers around the most digits a double holds exactly.
+    {"999999999999999", kFails, kFails, 999999999999999.0},
+    {"-0000999999999999999", kFails, kFails, -999999999999999.0},
+    {"9007199254740993", kFails, kFails, 9007199254740992.0},
     // Blanks around the number: space, tab, ideographic space.
     {" 12 ", 12, 12, 12.0},
     {"\t12\t", 12, 12, 12.0},
