@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the program against the bare floor of a Qt Widgets window
 # (bench/baseline_window.cpp), under a private Xvfb with no window manager:
-#   - wall time from exec to the first drawn frame and peak memory, medians of RUNS runs of
-#     each, the two programs alternating run by run;
+#   - wall time from exec to the first drawn frame (median) and peak memory (mean) of RUNS runs
+#     of each, the two programs alternating run by run;
 #   - instructions from exec to the idle loop under callgrind, which do not drift with the load
 #     of the machine as wall time does;
 # then the cost of one press of 表示.
@@ -71,12 +71,18 @@ median() {  # median of column $2 of the rows named $1
 }
 program_ms=$(median program 2)
 baseline_ms=$(median baseline 2)
-program_mib=$(median program 3)
-baseline_mib=$(median baseline 3)
+# Peak memory comes in steps of 0.1 MiB, which would make a median of it as coarse as the step
+# (0.3 % of the ratio); its mean over the runs is finer.
+mean() {  # mean of column $2 of the rows named $1
+    awk -v name="$1" -v col="$2" '$1 == name { s += $col; n++ } END { printf "%.2f", s / n }' \
+        "$results"
+}
+program_mib=$(mean program 3)
+baseline_mib=$(mean baseline 3)
 program_ir=$(instructions "$program" program)
 baseline_ir=$(instructions "$baseline" baseline)
 
-echo "Start-up against the bare floor; medians of $runs alternating runs each:"
+echo "Start-up against the bare floor; $runs alternating runs each (first frame: median; memory: mean):"
 printf '  %-9s %9s %12s %16s\n' "" "first frame" "peak memory" "instructions"
 printf '  %-9s %8s ms %8s MiB %16s\n' program "$program_ms" "$program_mib" "$program_ir" \
     floor "$baseline_ms" "$baseline_mib" "$baseline_ir"
