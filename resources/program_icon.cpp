@@ -60,10 +60,10 @@ QImage DecodeIcon() {
 
 }  // namespace
 
-QPixmap ProgramPixmap() {
-    return QPixmap::fromImage(DecodeIcon());
+QImage ProgramImage() {
+    return DecodeIcon();
 }
 
-QIcon ProgramIcon() {
-    return QIcon(ProgramPixmap());
+QPixmap ProgramPixmap() {
+    return QPixmap::fromImage(ProgramImage());
 }

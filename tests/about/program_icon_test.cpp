@@ -14,7 +14,8 @@ class ProgramIconTest : public QObject {
         const QPixmap pixmap = ProgramPixmap();
         QVERIFY(!pixmap.isNull());
         QCOMPARE(pixmap.size(), QSize(32, 32));
-        QVERIFY(ProgramIcon().availableSizes().contains(QSize(32, 32)));
+        QCOMPARE(ProgramImage().size(), QSize(32, 32));
+        QCOMPARE(ProgramImage().format(), QImage::Format_ARGB32);
     }
 
     void shouldUseOnlyTheSixteenVgaColours() {

@@ -56,8 +56,7 @@ class ProgramIconEngine : public QIconEngine {
 
   private:
     static const QImage& CompiledIn() {
-        static const QImage source =
-            ProgramPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        static const QImage source = ProgramImage();
         return source;
     }
 };
