@@ -20,7 +20,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-W
 cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark >/dev/null
 cc -O2 -o "$build/first-frame" ../shared/tools/first-frame.c -lX11 -lXdamage -lXfixes
 
-program=$build/ui/main/tokimekuri
+program=$build/qt/main/tokimekuri
 baseline=$build/bench/baseline_window
 
 fifo=$(mktemp -u)

@@ -9,7 +9,7 @@
 
 #include "form1.h"
 #include "form2.h"
-#include "ui_fonts.h"
+#include "window_fonts.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -5,4 +5,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh run
 cmake --preset release >/dev/null
 cmake --build --preset release
-exec build/release/ui/main/tokimekuri
+exec build/release/qt/main/tokimekuri

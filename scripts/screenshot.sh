@@ -11,7 +11,7 @@ mkdir -p "$(dirname "$out")"
 
 tests/e2e/run_with_xvfb.sh bash -c '
     set -euo pipefail
-    build/release/ui/main/tokimekuri &
+    build/release/qt/main/tokimekuri &
     pid=$!
     for _ in $(seq 100); do
         window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1 || true)

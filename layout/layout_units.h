@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QColor>
-#include <QGuiApplication>
-#include <QPalette>
 #include <cstdint>
 
 // Units of the window layouts: positions and sizes in twips, colours as 0x00BBGGRR.
 
-// 15 twips make one logical pixel (96 dots per inch); Qt's high-DPI scaling does the rest.
+// 15 twips make one pixel at 96 dots per inch; each front end scales pixels to its display.
 constexpr int TwipsToPixels(int twips) {
     return (twips * 2 + (twips < 0 ? -15 : 15)) / 30;
 }
@@ -18,20 +15,22 @@ static_assert(TwipsToPixels(360) == 24 && TwipsToPixels(10) == 1 && TwipsToPixel
 constexpr std::uint32_t kSystemButtonShadow = 0x80000010;
 constexpr std::uint32_t kSystemButtonText = 0x80000012;
 
+constexpr bool IsSystemColour(std::uint32_t value) {
+    return (value >> 24) == 0x80;
+}
+
 // Button text as the classic light scheme has it. Every label that uses the button-text colour
 // stands on a surface whose colour the layouts fix (the green ground, the white panel and box),
 // so a dark theme's light button text would vanish there; such text stays black on every theme.
 constexpr std::uint32_t kClassicButtonText = 0x00000000;
 
-// The colour of a 0x00BBGGRR value, or of a named system colour: button shadow from the
-// application's palette (Dark), button text as kClassicButtonText.
-inline QColor ColorFromBgr(std::uint32_t value) {
-    if (value == kSystemButtonShadow) {
-        return QGuiApplication::palette().color(QPalette::Dark);
-    }
-    if (value == kSystemButtonText) {
-        value = kClassicButtonText;
-    }
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+// The red, green and blue of a 0x00BBGGRR value.
+constexpr int RedOf(std::uint32_t value) {
+    return static_cast<int>(value & 0xFF);
+}
+constexpr int GreenOf(std::uint32_t value) {
+    return static_cast<int>((value >> 8) & 0xFF);
+}
+constexpr int BlueOf(std::uint32_t value) {
+    return static_cast<int>((value >> 16) & 0xFF);
 }

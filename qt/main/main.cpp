@@ -4,7 +4,7 @@
 
 #include "font_warm_up.h"
 #include "form1.h"
-#include "ui_fonts.h"
+#include "window_fonts.h"
 #include "window_system.h"
 
 int main(int argc, char* argv[]) {

@@ -1,4 +1,4 @@
-#include "ui_fonts.h"
+#include "window_fonts.h"
 
 #include <QApplication>
 #include <QFontDatabase>

@@ -9,13 +9,14 @@
 #include <QPushButton>
 
 #include "form1_layout.h"
+#include "system_colours.h"
 #include "form2.h"
 #include "line_control.h"
 #include "module1.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
 #include "show_calendar.h"
-#include "ui_fonts.h"
+#include "window_fonts.h"
 #include "window_frame.h"
 #include "window_icon.h"
 

@@ -8,44 +8,29 @@
 #include <QShowEvent>
 #include <algorithm>
 
-#include "layout_units.h"
+#include "form2_layout.h"
 #include "program_icon.h"
-#include "ui_fonts.h"
+#include "system_colours.h"
+#include "window_fonts.h"
 #include "window_frame.h"
 
 namespace {
 
-constexpr int kClientWidth = 3450;
-constexpr int kClientHeight = 1905;
-constexpr std::uint32_t kBackground = 0x0000C000;
+using namespace form2_layout;
 
-// One control of the window, in twips. A width of 0 means the label sizes itself to its text.
-struct ControlLayout {
-    const char* name;
-    int left;
-    int top;
-    int width;
-    int height;
-    double points;  // font size; every text is bold
-};
+QString FromView(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
-constexpr ControlLayout kImage1 = {"Image1", 120, 120, 825, 780, 0};
-constexpr ControlLayout kLabel1 = {"Label1", 1080, 240, 0, 285, 14.25};
-constexpr ControlLayout kLabel2 = {"Label2", 2040, 600, 0, 285, 14.25};
-constexpr ControlLayout kLabel3 = {"Label3", 240, 1080, 0, 240, 12};
-constexpr ControlLayout kCommand1 = {"Command1", 1080, 1440, 1335, 375, 9};
-
-constexpr int kBold = 700;
-
-QRect PixelRect(const ControlLayout& layout) {
+QRect PixelRect(const ControlSpec& layout) {
     return QRect(TwipsToPixels(layout.left), TwipsToPixels(layout.top), TwipsToPixels(layout.width),
                  TwipsToPixels(layout.height));
 }
 
-QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout, const QString& text) {
+QLabel* MakeLabel(QWidget* parent, const ControlSpec& layout, const QString& text) {
     auto* label = new QLabel(text, parent);
-    label->setObjectName(QString::fromLatin1(layout.name));
-    label->setFont(GothicFont(layout.points, kBold));
+    label->setObjectName(FromView(layout.name));
+    label->setFont(GothicFont(layout.points, kWeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ColorFromBgr(kSystemButtonText));
@@ -57,9 +42,9 @@ QLabel* MakeLabel(QWidget* parent, const ControlLayout& layout, const QString& t
     return label;
 }
 
-QLabel* MakeImage(QWidget* parent, const ControlLayout& layout) {
+QLabel* MakeImage(QWidget* parent, const ControlSpec& layout) {
     auto* image = new QLabel(parent);
-    image->setObjectName(QString::fromLatin1(layout.name));
+    image->setObjectName(FromView(layout.name));
     image->setFrameStyle(QFrame::Box | QFrame::Plain);
     image->setLineWidth(1);
     image->setGeometry(PixelRect(layout));
@@ -77,18 +62,18 @@ QLabel* MakeImage(QWidget* parent, const ControlLayout& layout) {
 
 Form2::Form2(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowTitle(FromView(kTitle));
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
 
     MakeImage(this, kImage1);
-    MakeLabel(this, kLabel1, QStringLiteral("トキメクリ"));
-    MakeLabel(this, kLabel2, QStringLiteral("Ｖｅｒ  " TOKIMEKURI_VERSION));
-    MakeLabel(this, kLabel3, QStringLiteral("(C) トキメクリ開発チーム"));
+    MakeLabel(this, kLabel1, FromView(kLabel1.caption));
+    MakeLabel(this, kLabel2, FromView(kVersionPrefix) + QStringLiteral(TOKIMEKURI_VERSION));
+    MakeLabel(this, kLabel3, FromView(kLabel3.caption));
 
-    command1_ = new QPushButton(QStringLiteral("ＯＫ"), this);
-    command1_->setObjectName(QString::fromLatin1(kCommand1.name));
-    command1_->setFont(GothicFont(kCommand1.points, kBold));
+    command1_ = new QPushButton(FromView(kCommand1.caption), this);
+    command1_->setObjectName(FromView(kCommand1.name));
+    command1_->setFont(GothicFont(kCommand1.points, kWeight));
     command1_->setGeometry(PixelRect(kCommand1));
     command1_->setAutoDefault(false);
     command1_->setDefault(false);
@@ -135,7 +120,7 @@ void Form2::paintEvent(QPaintEvent* event) {
     // The background is painted rather than set in the palette, so that the button keeps the
     // system's own colours.
     QPainter painter(this);
-    painter.fillRect(rect(), ColorFromBgr(kBackground));
+    painter.fillRect(rect(), ColorFromBgr(kBackColor));
     QDialog::paintEvent(event);
 }
 

@@ -16,8 +16,8 @@
 #include <memory>
 
 #include "form2.h"
-#include "layout_units.h"
-#include "ui_fonts.h"
+#include "system_colours.h"
+#include "window_fonts.h"
 #include "window_icon.h"
 
 namespace {
