@@ -3,6 +3,8 @@
 # error, naming the variables it looked at, and end with status 1 without dumping core.
 #   no_display_test.sh PROGRAM
 set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$(realpath "$1")
 work=$(mktemp -d)
@@ -10,10 +12,6 @@ trap 'rm -rf "$work"' EXIT
 runtime="$work/runtime"
 mkdir -m 0700 "$runtime"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # A display number with no X server behind it.
 free_display=99

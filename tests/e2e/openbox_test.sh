@@ -5,6 +5,8 @@
 # each opening, even after the user moved the previous one.
 #   openbox_test.sh PROGRAM CLOSE_WINDOW      (inside an X server with no window manager)
 set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 
 program=$1
 close_window=$2
@@ -23,10 +25,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 root_width=$(xwininfo -root | awk '/Width:/ { print $2 }')
 root_height=$(xwininfo -root | awk '/Height:/ { print $2 }')
@@ -112,13 +110,8 @@ for opening in 1 2; do
 done
 
 "$close_window" "$main"
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
-status=0
-wait "$pid" || status=$?
+reap "$pid" 10
+status=$exit_status
 pid=
 ((status == 0)) || fail "exit status $status"
 echo "program under openbox: passed"

@@ -4,6 +4,8 @@
 # once more under a dark GTK theme and reads its captions.
 #   program_test.sh PROGRAM CLOSE_WINDOW      (inside an X server with no window manager)
 set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 # shellcheck source=pixels.sh
 source "$(dirname "$0")/pixels.sh"
 
@@ -21,10 +23,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
 
 # The visible top-level windows of the program, one id a line.
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
@@ -186,14 +184,10 @@ wait_for_focus "the About window"
 
 # Closing the main window ends the program with status 0.
 close_program() {
-    local status=0
+    local status
     "$close_window" "$main"
-    for _ in $(seq 100); do
-        kill -0 "$pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$pid" 2>/dev/null && fail "the program is still running after its window was closed"
-    wait "$pid" || status=$?
+    reap "$pid" 10
+    status=$exit_status
     pid=
     ((status == 0)) || fail "exit status $status"
 }

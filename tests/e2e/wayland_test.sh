@@ -6,6 +6,8 @@
 # About window.
 #   wayland_test.sh PROGRAM      (inside an X server with no window manager, run_with_xvfb.sh)
 set -euo pipefail
+# shellcheck source=common.sh
+source "$(dirname "$0")/common.sh"
 # shellcheck source=pixels.sh
 source "$(dirname "$0")/pixels.sh"
 
@@ -25,12 +27,10 @@ cleanup() {
 }
 trap cleanup EXIT
 
-fail() {
-    echo "FAIL: $*" >&2
+on_fail() {
     echo "--- program's standard error:" >&2
     cat "$work/program.err" >&2 || true
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/wayland-failure.png" || true
-    exit 1
 }
 
 # weston's runtime directory must be private to the user.
@@ -208,13 +208,8 @@ show_date 2000 2 29 7 red 0
 # The close button of the title bar ends the program with status 0.
 top=$(frame_top)
 xdotool mousemove --window "$output" $((cx + 338)) $((top + 15)) click 1
-for _ in $(seq 100); do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$pid" 2>/dev/null && fail "the program is still running after its close button"
-status=0
-wait "$pid" || status=$?
+reap "$pid" 10
+status=$exit_status
 pid=
 ((status == 0)) || fail "exit status $status"
 ! grep -qi "protocol error" "$work/program.err" || fail "a Wayland protocol error was reported"

@@ -1,0 +1,39 @@
+# What every end-to-end script shares, for them to source: failing, and waiting for a state.
+
+# Ends the test with a message. A script that defines on_fail has it run first (to print logs
+# or keep a screenshot).
+fail() {
+    echo "FAIL: $*" >&2
+    if declare -F on_fail >/dev/null; then
+        on_fail || true
+    fi
+    exit 1
+}
+
+# Polls COMMAND every 0.05 s until it succeeds; fails after SECONDS with MESSAGE.
+#   wait_until SECONDS MESSAGE COMMAND [ARG...]
+wait_until() {
+    local seconds=$1 message=$2
+    shift 2
+    local deadline=$((SECONDS + seconds))
+    until "$@"; do
+        ((SECONDS < deadline)) || fail "$message (waited ${seconds} s)"
+        sleep 0.05
+    done
+}
+
+# Waits up to SECONDS for process PID to end.
+#   wait_for_exit PID SECONDS MESSAGE
+wait_for_exit() {
+    local pid=$1
+    wait_until "$2" "$3" eval "! kill -0 $pid 2>/dev/null"
+}
+
+# Waits up to SECONDS for the child process PID to end and puts its exit status in
+# $exit_status. Not in a command substitution: only the shell that started PID can reap it.
+#   reap PID SECONDS
+reap() {
+    wait_for_exit "$1" "$2" "the program did not end"
+    exit_status=0
+    wait "$1" || exit_status=$?
+}
