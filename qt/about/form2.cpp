@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QScreen>
 #include <algorithm>
 
 #include "form2_layout.h"
@@ -61,7 +61,7 @@ QLabel* MakeImage(QWidget* parent, const ControlSpec& layout) {
 }  // namespace
 
 Form2::Form2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), frame_(this) {
     setWindowTitle(FromView(kTitle));
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -81,6 +81,8 @@ Form2::Form2(QWidget* parent)
     command1_->setAccessibleName(command1_->text());
     connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
     command1_->setFocus();
+    // The window manager works out the frame meanwhile.
+    frame_.AskAhead();
 }
 
 void Form2::reject() {
@@ -106,14 +108,14 @@ void Form2::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Form2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) {
+void Form2::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        QScreen* screen =
+            parentWidget() != nullptr ? parentWidget()->screen() : ScreenUnderPointer();
+        frame_.Show(screen, [this] { QDialog::setVisible(true); });
         return;
     }
-    // Centred on the screen, not over the main window. Each opening is a new window, so a place
-    // the user dragged an earlier one to never carries over.
-    CentreFrameOnScreen(this);
+    QDialog::setVisible(visible);
 }
 
 void Form2::paintEvent(QPaintEvent* event) {
