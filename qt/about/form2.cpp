@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "fixed_size.h"
 #include "form2_layout.h"
 #include "program_icon.h"
 #include "system_colours.h"
@@ -65,6 +66,7 @@ Form2::Form2(QWidget* parent)
     setWindowTitle(FromView(kTitle));
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    KeepNormalStateOnX11(this);
 
     MakeImage(this, kImage1);
     MakeLabel(this, kLabel1, FromView(kLabel1.caption));

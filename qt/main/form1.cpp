@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "fixed_size.h"
 #include "form1_layout.h"
 #include "form2.h"
 #include "line_control.h"
@@ -130,6 +131,7 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     CreateMenu();
 
     setFixedSize(sizeHint());
+    KeepNormalStateOnX11(this);
     // The window manager works out the frame meanwhile.
     frame_.AskAhead();
 }
