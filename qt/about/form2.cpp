@@ -83,7 +83,8 @@ Form2::Form2(QWidget* parent)
     command1_->setAccessibleName(command1_->text());
     connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
     command1_->setFocus();
-    // The window manager works out the frame meanwhile.
+    // The native window now, so that the window manager works out its frame meanwhile.
+    create();
     frame_.AskAhead();
 }
 

@@ -214,7 +214,10 @@ void CentredFrame::AskAhead() {
     }
     const Xcb& xcb = *x11->xcb;
     xcb_connection_t* connection = x11->connection;
-    const auto window = static_cast<xcb_window_t>(window_->winId());
+    const auto window = static_cast<xcb_window_t>(window_->internalWinId());
+    if (window == 0) {
+        return;
+    }
 
     constexpr std::array<const char*, 5> kNames = {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME",
                                                    "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
@@ -283,7 +286,7 @@ std::optional<QMargins> CentredFrame::AnsweredMargins() {
     if (extentsAtom_ == 0 || !x11) {
         return std::nullopt;
     }
-    const auto window = static_cast<xcb_window_t>(window_->winId());
+    const auto window = static_cast<xcb_window_t>(window_->internalWinId());
     // Each reading is a round trip, so this waits only as long as the manager.
     for (;;) {
         const PropertyReply reply = x11->Property(window, extentsAtom_, XCB_ATOM_CARDINAL, 4);
@@ -338,7 +341,8 @@ void CentredFrame::Show(QScreen* screen, const std::function<void()>& show) {
         // is held meanwhile, so that the manager reads them only once they carry the gravity.
         x11->xcb->grab_server(x11->connection);
         show();
-        SetWindowGravity(*x11, static_cast<xcb_window_t>(window_->winId()), placement.gravity);
+        SetWindowGravity(*x11, static_cast<xcb_window_t>(window_->internalWinId()),
+                         placement.gravity);
         x11->xcb->ungrab_server(x11->connection);
         x11->xcb->flush(x11->connection);
         return;

@@ -38,15 +38,17 @@ FramePlacement PlaceFrame(QSize size, const QRect& area, qreal devicePixelRatio,
 // window gravity as it maps the window. Without a manager the window itself is centred, and
 // Wayland compositors place windows themselves.
 //   CentredFrame frame(window);
-//   frame.AskAhead();                 // once the window has its size; the sooner the better
+//   window->create();                 // once the window has its size; the sooner the better
+//   frame.AskAhead();
 //   ...
 //   frame.Show(screen, [&] { window->QWidget::setVisible(true); });
 class CentredFrame {
   public:
     explicit CentredFrame(QWidget* window) : window_(window) {}
 
-    // Creates the native window and, under an X11 window manager that answers for frames ahead,
-    // asks it for this window's frame. The answer is read only by Show.
+    // Under an X11 window manager that answers for frames ahead, asks it for the frame of the
+    // window, whose native window must exist: made by QWidget::create(), not winId(), which
+    // would make every child of the window's parent native too. The answer is read by Show.
     void AskAhead();
 
     // Places the window on `screen` and calls `show`, which maps it (such as the base class's

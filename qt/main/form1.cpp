@@ -132,7 +132,8 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
 
     setFixedSize(sizeHint());
     KeepNormalStateOnX11(this);
-    // The window manager works out the frame meanwhile.
+    // The native window now, so that the window manager works out its frame meanwhile.
+    create();
     frame_.AskAhead();
 }
 
