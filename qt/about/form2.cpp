@@ -67,6 +67,10 @@ Form2::Form2(QWidget* parent)
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     KeepNormalStateOnX11(this);
+    // The native window now, with its final size, so that the window manager works out its
+    // frame (with or without resize handles) while the controls are made.
+    create();
+    frame_.AskAhead();
 
     MakeImage(this, kImage1);
     MakeLabel(this, kLabel1, FromView(kLabel1.caption));
@@ -83,9 +87,6 @@ Form2::Form2(QWidget* parent)
     command1_->setAccessibleName(command1_->text());
     connect(command1_, &QPushButton::clicked, this, &Form2::Command1_Click);
     command1_->setFocus();
-    // The native window now, so that the window manager works out its frame meanwhile.
-    create();
-    frame_.AskAhead();
 }
 
 void Form2::reject() {

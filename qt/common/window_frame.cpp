@@ -147,10 +147,12 @@ struct Atoms {
 // The check window of a manager that left a frame request unanswered: it is not asked again.
 xcb_window_t silentManager = 0;
 
-// How long a window manager is given to answer a frame request: openbox, icewm, xfwm4, metacity
-// and mutter answer within about 2 ms, mutter and metacity within 35 ms for the first window
-// after their start. fluxbox names the request among those it supports and never answers.
-constexpr std::chrono::milliseconds kAnswerTime(50);
+// How long a window manager is given to answer a frame request. openbox, icewm and xfwm4, which
+// do not place a frame by the window's centre (openbox shifts it, icewm takes the window's
+// corner), answer within 2.1 ms; metacity and mutter, which may take 35 ms for the first window
+// after their start, place it by its centre as well. fluxbox names the request among those it
+// supports and never answers: it waits once.
+constexpr std::chrono::milliseconds kAnswerTime(20);
 
 // WM_NORMAL_HINTS: 18 numbers, the flags first and the window gravity last (ICCCM 4.1.2.3).
 constexpr std::uint32_t kSizeHintsLength = 18;

@@ -33,12 +33,13 @@ FramePlacement PlaceFrame(QSize size, const QRect& area, qreal devicePixelRatio,
 
 // Shows a top-level window with its whole frame, title bar included, centred on a screen's
 // available area (PlaceFrame), in its place from the moment it appears. Under an X11 window
-// manager that tells frame sizes ahead (_NET_REQUEST_FRAME_EXTENTS), the frame's size is asked
-// for by AskAhead and read by Show; under any other, the manager places the frame from the
-// window gravity as it maps the window. Without a manager the window itself is centred, and
-// Wayland compositors place windows themselves.
+// manager that tells frame sizes ahead (_NET_REQUEST_FRAME_EXTENTS: openbox, icewm, xfwm4,
+// metacity, mutter), the frame's size is asked for by AskAhead and read by Show; under one that
+// does not (kwin, fluxbox), the manager places the frame from the window gravity as it maps the
+// window. Without a manager the window itself is centred, and Wayland compositors place windows
+// themselves.
 //   CentredFrame frame(window);
-//   window->create();                 // once the window has its size; the sooner the better
+//   window->create();  // as soon as its flags and fixed size, which decide the frame, are set
 //   frame.AskAhead();
 //   ...
 //   frame.Show(screen, [&] { window->QWidget::setVisible(true); });

@@ -132,7 +132,8 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
 
     setFixedSize(sizeHint());
     KeepNormalStateOnX11(this);
-    // The native window now, so that the window manager works out its frame meanwhile.
+    // The native window now, with its final size, so that the window manager works out its
+    // frame (with or without resize handles) while the first display is drawn.
     create();
     frame_.AskAhead();
 }
