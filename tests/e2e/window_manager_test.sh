@@ -59,8 +59,11 @@ keeper_pid=$!
 export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
+# fluxbox takes commands from fluxbox-remote, and leaves the background alone instead of
+# opening a window to say that it found no program to draw a wallpaper with.
 mkdir -p "$work/.fluxbox"
 echo "session.screen0.allowRemoteActions: true" >"$work/.fluxbox/init"
+echo "background: none" >"$work/.fluxbox/overlay"
 # kwin without compositing: nothing here needs it, and it would keep a core busy.
 KWIN_COMPOSE=N "${wm_command[@]}" >"$work/wm.log" 2>&1 &
 wm_pid=$!
