@@ -12,6 +12,10 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-d
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
       weston qt6-wayland openbox qt6-gtk-platformtheme)
+# X11 window managers for the tests, without what their desktops recommend (KDE's would bring
+# some 600 more packages): kwin with its Breeze title bars, metacity, fluxbox; xrandr for two
+# monitors.
+test_bare=(kwin-x11 kwin-style-breeze metacity fluxbox x11-xserver-utils)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
@@ -19,9 +23,11 @@ bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrin
 package=(dpkg-dev lintian)
 
 build_deps=false
+bare=()
 case "${1:-}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" "${test[@]}" "${package[@]}"); build_deps=true ;;
+    test) wanted=("${build[@]}" "${test[@]}" "${package[@]}"); bare=("${test_bare[@]}")
+          build_deps=true ;;
     bench) wanted=("${build[@]}" "${bench[@]}") ;;
     package) wanted=("${package[@]}"); build_deps=true ;;
     *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
@@ -32,13 +38,18 @@ for package in "${wanted[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [[ $status == "install ok installed" ]] || missing+=("$package")
 done
+missing_bare=()
+for package in "${bare[@]}"; do
+    status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+    [[ $status == "install ok installed" ]] || missing_bare+=("$package")
+done
 # dpkg-checkbuilddeps comes with dpkg-dev; without it, assume the worst.
 build_deps_missing=false
 if $build_deps && ! { command -v dpkg-checkbuilddeps >/dev/null &&
                       dpkg-checkbuilddeps debian/control 2>/dev/null; }; then
     build_deps_missing=true
 fi
-[[ ${#missing[@]} -eq 0 ]] && ! $build_deps_missing && exit 0
+[[ ${#missing[@]} -eq 0 && ${#missing_bare[@]} -eq 0 ]] && ! $build_deps_missing && exit 0
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
@@ -51,4 +62,9 @@ fi
 if $build_deps_missing; then
     echo "Installing the build dependencies of debian/control"
     "${sudo[@]}" apt-get build-dep -y -qq ./
+fi
+if [[ ${#missing_bare[@]} -gt 0 ]]; then
+    echo "Installing without recommended packages: ${missing_bare[*]}"
+    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
+        "${missing_bare[@]}"
 fi

@@ -5,9 +5,10 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QShowEvent>
+#include <QScreen>
 #include <algorithm>
 
+#include "fixed_size.h"
 #include "form2_layout.h"
 #include "program_icon.h"
 #include "system_colours.h"
@@ -61,10 +62,15 @@ QLabel* MakeImage(QWidget* parent, const ControlSpec& layout) {
 }  // namespace
 
 Form2::Form2(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), frame_(this) {
     setWindowTitle(FromView(kTitle));
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    KeepNormalStateOnX11(this);
+    // The native window now, with its final size, so that the window manager works out its
+    // frame (with or without resize handles) while the controls are made.
+    create();
+    frame_.AskAhead();
 
     MakeImage(this, kImage1);
     MakeLabel(this, kLabel1, FromView(kLabel1.caption));
@@ -106,14 +112,14 @@ void Form2::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void Form2::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    if (event->spontaneous()) {
+void Form2::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        QScreen* screen =
+            parentWidget() != nullptr ? parentWidget()->screen() : ScreenUnderPointer();
+        frame_.Show(screen, [this] { QDialog::setVisible(true); });
         return;
     }
-    // Centred on the screen, not over the main window. Each opening is a new window, so a place
-    // the user dragged an earlier one to never carries over.
-    CentreFrameOnScreen(this);
+    QDialog::setVisible(visible);
 }
 
 void Form2::paintEvent(QPaintEvent* event) {

@@ -1,11 +1,9 @@
 #include "window_frame.h"
 
+#include <QCursor>
 #include <QGuiApplication>
-#include <QMargins>
 #include <QScreen>
-#include <QStyle>
 #include <QWidget>
-#include <QWindow>
 #include <cmath>
 
 #if defined(TOKIMEKURI_HAVE_XCB)
@@ -14,8 +12,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -24,6 +20,21 @@
 #endif
 
 namespace {
+
+// The window gravities of the X protocol, by their protocol values.
+enum Gravity : int { kNorthWest = 1, kNorth = 2, kWest = 4, kCenter = 5, kStatic = 10 };
+
+// Room for a title bar and borders, in device pixels, that a frame not yet known is taken to
+// need where it is judged whether it fits on the screen. A window judged too large by mistake
+// is only moved to the edge; one judged to fit by mistake would lose its title bar.
+constexpr int kFrameRoomWidth = 16;
+constexpr int kFrameRoomHeight = 64;
+
+// Where a `length` starts on an axis from `start` to `start + extent`: centred where it fits,
+// from the start where it does not.
+int Start(bool fits, int start, int extent, int length) {
+    return fits ? start + (extent - length) / 2 : start;
+}
 
 #if defined(TOKIMEKURI_HAVE_XCB)
 
@@ -39,7 +50,10 @@ struct Xcb {
     decltype(&xcb_get_property_reply) get_property_reply = nullptr;
     decltype(&xcb_get_property_value) get_property_value = nullptr;
     decltype(&xcb_get_property_value_length) get_property_value_length = nullptr;
+    decltype(&xcb_change_property) change_property = nullptr;
     decltype(&xcb_send_event) send_event = nullptr;
+    decltype(&xcb_grab_server) grab_server = nullptr;
+    decltype(&xcb_ungrab_server) ungrab_server = nullptr;
     decltype(&xcb_flush) flush = nullptr;
 
     // Null where the library is not loaded or lacks a function.
@@ -68,7 +82,10 @@ struct Xcb {
                          find(xcb.get_property_reply, "xcb_get_property_reply") &&
                          find(xcb.get_property_value, "xcb_get_property_value") &&
                          find(xcb.get_property_value_length, "xcb_get_property_value_length") &&
-                         find(xcb.send_event, "xcb_send_event");
+                         find(xcb.change_property, "xcb_change_property") &&
+                         find(xcb.send_event, "xcb_send_event") &&
+                         find(xcb.grab_server, "xcb_grab_server") &&
+                         find(xcb.ungrab_server, "xcb_ungrab_server");
         if (all) {
             find(xcb.flush, "xcb_flush");
         }
@@ -80,127 +97,258 @@ struct Xcb {
 struct FreeReply {
     void operator()(void* reply) const { std::free(reply); }
 };
-template <typename Reply>
-using ReplyPtr = std::unique_ptr<Reply, FreeReply>;
+using PropertyReply = std::unique_ptr<xcb_get_property_reply_t, FreeReply>;
 
-// Asks the window manager for the frame extents (left, right, top, bottom, in device pixels)
-// that it will give the unmapped window, as EWMH provides for placing a window before it maps.
-// All zero without a manager that answers.
-std::array<std::uint32_t, 4> RequestFrameExtents(const Xcb& xcb, xcb_connection_t* connection,
-                                                 xcb_window_t window) {
-    constexpr std::array<const char*, 4> kNames = {"_NET_SUPPORTING_WM_CHECK", "_NET_SUPPORTED",
-                                                   "_NET_REQUEST_FRAME_EXTENTS",
+// The connection to the X server where the program runs on X11 and libxcb is at hand.
+struct X11 {
+    const Xcb* xcb = nullptr;
+    xcb_connection_t* connection = nullptr;
+
+    static std::optional<X11> Get() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        const Xcb* xcb = Xcb::Loaded();
+        if (x11 == nullptr || x11->connection() == nullptr || xcb == nullptr) {
+            return std::nullopt;
+        }
+        return X11{xcb, x11->connection()};
+    }
+
+    PropertyReply Property(xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+                           std::uint32_t length) const {
+        // An error (a window that does not exist) comes back here, not to Qt's error log.
+        xcb_generic_error_t* error = nullptr;
+        PropertyReply reply(xcb->get_property_reply(
+            connection, xcb->get_property(connection, 0, window, property, type, 0, length),
+            &error));
+        std::free(error);
+        return reply;
+    }
+
+    // The one window that a WINDOW property names, or 0.
+    xcb_window_t WindowIn(xcb_window_t window, xcb_atom_t property) const {
+        const PropertyReply reply = Property(window, property, XCB_ATOM_WINDOW, 1);
+        if (!reply || reply->format != 32 || xcb->get_property_value_length(reply.get()) != 4) {
+            return 0;
+        }
+        return *static_cast<const xcb_window_t*>(xcb->get_property_value(reply.get()));
+    }
+};
+
+// The atoms of the frame request. Only atoms that exist are looked up: a manager that answers
+// the request has made them all.
+struct Atoms {
+    xcb_atom_t check = XCB_ATOM_NONE;
+    xcb_atom_t name = XCB_ATOM_NONE;
+    xcb_atom_t supported = XCB_ATOM_NONE;
+    xcb_atom_t request = XCB_ATOM_NONE;
+    xcb_atom_t extents = XCB_ATOM_NONE;
+};
+
+// The check window of a manager that left a frame request unanswered: it is not asked again.
+xcb_window_t silentManager = 0;
+
+// How long a window manager is given to answer a frame request. openbox, icewm and xfwm4, which
+// do not place a frame by the window's centre (openbox shifts it, icewm takes the window's
+// corner), answer within 2.1 ms; metacity and mutter, which may take 35 ms for the first window
+// after their start, place it by its centre as well. fluxbox names the request among those it
+// supports and never answers: it waits once.
+constexpr std::chrono::milliseconds kAnswerTime(20);
+
+// WM_NORMAL_HINTS: 18 numbers, the flags first and the window gravity last (ICCCM 4.1.2.3).
+constexpr std::uint32_t kSizeHintsLength = 18;
+constexpr std::uint32_t kWinGravityFlag = 1U << 9;
+
+// Sets the window gravity in the size hints that Qt has written for the window, keeping the rest.
+void SetWindowGravity(const X11& x11, xcb_window_t window, int gravity) {
+    const PropertyReply reply =
+        x11.Property(window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, kSizeHintsLength);
+    if (!reply || reply->format != 32 ||
+        x11.xcb->get_property_value_length(reply.get()) !=
+            static_cast<int>(kSizeHintsLength * sizeof(std::uint32_t))) {
+        return;
+    }
+    std::array<std::uint32_t, kSizeHintsLength> hints{};
+    std::memcpy(hints.data(), x11.xcb->get_property_value(reply.get()), sizeof(hints));
+    hints.front() |= kWinGravityFlag;
+    hints.back() = static_cast<std::uint32_t>(gravity);
+    x11.xcb->change_property(x11.connection, XCB_PROP_MODE_REPLACE, window,
+                             XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, kSizeHintsLength,
+                             hints.data());
+}
+
+#endif
+
+}  // namespace
+
+QScreen* ScreenUnderPointer() {
+    if (QScreen* screen = QGuiApplication::screenAt(QCursor::pos())) {
+        return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+FramePlacement PlaceFrame(QSize size, const QRect& area, qreal devicePixelRatio,
+                          const std::optional<QMargins>& margins) {
+    const QSize frame =
+        margins ? size.grownBy(*margins)
+                : size + QSize(static_cast<int>(std::ceil(kFrameRoomWidth / devicePixelRatio)),
+                               static_cast<int>(std::ceil(kFrameRoomHeight / devicePixelRatio)));
+    const bool fitsX = frame.width() <= area.width();
+    const bool fitsY = frame.height() <= area.height();
+    if (margins) {
+        const QPoint frameTopLeft(Start(fitsX, area.x(), area.width(), frame.width()),
+                                  Start(fitsY, area.y(), area.height(), frame.height()));
+        return {QRect(frameTopLeft + QPoint(margins->left(), margins->top()), size), kStatic};
+    }
+    // The manager puts the frame's centre on the window's centre, or its edge on the window's.
+    const QPoint topLeft(Start(fitsX, area.x(), area.width(), size.width()),
+                         Start(fitsY, area.y(), area.height(), size.height()));
+    return {QRect(topLeft, size),
+            fitsX ? (fitsY ? kCenter : kNorth) : (fitsY ? kWest : kNorthWest)};
+}
+
+void CentredFrame::AskAhead() {
+    extentsAtom_ = 0;
+#if defined(TOKIMEKURI_HAVE_XCB)
+    const std::optional<X11> x11 = X11::Get();
+    if (!x11) {
+        return;
+    }
+    const Xcb& xcb = *x11->xcb;
+    xcb_connection_t* connection = x11->connection;
+    const auto window = static_cast<xcb_window_t>(window_->internalWinId());
+    if (window == 0) {
+        return;
+    }
+
+    constexpr std::array<const char*, 5> kNames = {"_NET_SUPPORTING_WM_CHECK", "_NET_WM_NAME",
+                                                   "_NET_SUPPORTED", "_NET_REQUEST_FRAME_EXTENTS",
                                                    "_NET_FRAME_EXTENTS"};
     std::array<xcb_intern_atom_cookie_t, kNames.size()> cookies{};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        // Only atoms that exist: a manager that supports the request has made them all.
         cookies[i] = xcb.intern_atom(connection, 1,
                                      static_cast<std::uint16_t>(std::strlen(kNames[i])), kNames[i]);
     }
     const xcb_get_geometry_cookie_t geometryCookie = xcb.get_geometry(connection, window);
-    std::array<xcb_atom_t, kNames.size()> atoms{};
+    std::array<xcb_atom_t, kNames.size()> found{};
     for (std::size_t i = 0; i < kNames.size(); ++i) {
-        ReplyPtr<xcb_intern_atom_reply_t> reply(
+        const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
             xcb.intern_atom_reply(connection, cookies[i], nullptr));
-        atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        found[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
-    const ReplyPtr<xcb_get_geometry_reply_t> geometry(
+    const std::unique_ptr<xcb_get_geometry_reply_t, FreeReply> geometry(
         xcb.get_geometry_reply(connection, geometryCookie, nullptr));
-    const auto [check, supported, request, extents] = atoms;
     if (geometry == nullptr ||
-        std::find(atoms.begin(), atoms.end(), XCB_ATOM_NONE) != atoms.end()) {
-        return {};
+        std::find(found.begin(), found.end(), XCB_ATOM_NONE) != found.end()) {
+        return;
     }
-    const xcb_window_t root = geometry->root;
+    const Atoms atoms{found[0], found[1], found[2], found[3], found[4]};
 
-    // A manager is running and says it answers the request.
-    const auto checkCookie = xcb.get_property(connection, 0, root, check, XCB_ATOM_WINDOW, 0, 1);
-    const auto supportedCookie =
-        xcb.get_property(connection, 0, root, supported, XCB_ATOM_ATOM, 0, 1024);
-    const ReplyPtr<xcb_get_property_reply_t> checkReply(
-        xcb.get_property_reply(connection, checkCookie, nullptr));
-    const ReplyPtr<xcb_get_property_reply_t> supportedReply(
-        xcb.get_property_reply(connection, supportedCookie, nullptr));
-    if (!checkReply || xcb.get_property_value_length(checkReply.get()) == 0 || !supportedReply) {
-        return {};
+    // A manager runs while its check window exists, names itself and carries its own name
+    // (EWMH); a manager that ended may have left the root naming a window that is gone.
+    const xcb_window_t manager = x11->WindowIn(geometry->root, atoms.check);
+    if (manager == 0 || manager == silentManager ||
+        x11->WindowIn(manager, atoms.check) != manager) {
+        return;
     }
-    const auto* supportedAtoms =
-        static_cast<const xcb_atom_t*>(xcb.get_property_value(supportedReply.get()));
-    const int supportedCount =
-        xcb.get_property_value_length(supportedReply.get()) / static_cast<int>(sizeof(xcb_atom_t));
-    if (std::find(supportedAtoms, supportedAtoms + supportedCount, request) ==
-        supportedAtoms + supportedCount) {
-        return {};
+    if (const PropertyReply name = x11->Property(manager, atoms.name, XCB_ATOM_ANY, 0);
+        !name || name->type == XCB_ATOM_NONE) {
+        return;
+    }
+    const PropertyReply supported =
+        x11->Property(geometry->root, atoms.supported, XCB_ATOM_ATOM, 1024);
+    if (!supported || supported->format != 32) {
+        return;
+    }
+    const auto* first = static_cast<const xcb_atom_t*>(xcb.get_property_value(supported.get()));
+    const auto* last = first + xcb.get_property_value_length(supported.get()) /
+                                   static_cast<int>(sizeof(xcb_atom_t));
+    if (std::find(first, last, atoms.request) == last) {
+        return;
     }
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
     message.window = window;
-    message.type = request;
-    xcb.send_event(connection, 0, root,
+    message.type = atoms.request;
+    xcb.send_event(connection, 0, geometry->root,
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb.flush(connection);
-
-    // The manager sets _NET_FRAME_EXTENTS on the window when it has read the request; each
-    // reading of the property is a round trip, so this waits only as long as the manager.
-    using namespace std::chrono_literals;
-    const auto deadline = std::chrono::steady_clock::now() + 200ms;
-    do {
-        const ReplyPtr<xcb_get_property_reply_t> reply(xcb.get_property_reply(
-            connection, xcb.get_property(connection, 0, window, extents, XCB_ATOM_CARDINAL, 0, 4),
-            nullptr));
-        if (reply && reply->format == 32 && xcb.get_property_value_length(reply.get()) == 16) {
-            const auto* values =
-                static_cast<const std::uint32_t*>(xcb.get_property_value(reply.get()));
-            return {values[0], values[1], values[2], values[3]};
-        }
-        std::this_thread::sleep_for(1ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    return {};
+    extentsAtom_ = atoms.extents;
+    manager_ = manager;
+    deadline_ = std::chrono::steady_clock::now() + kAnswerTime;
+#endif
 }
 
-#endif
-
-// The margins that the frame adds around the window, in the window's own pixels: as the
-// platform knows them already, or else as the X11 window manager says it will add them.
-QMargins FrameMarginsBeforeShow(QWidget* window) {
-    if (const QWindow* handle = window->windowHandle()) {
-        if (const QMargins known = handle->frameMargins(); !known.isNull()) {
-            return known;
-        }
-    }
+std::optional<QMargins> CentredFrame::AnsweredMargins() {
 #if defined(TOKIMEKURI_HAVE_XCB)
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    const Xcb* xcb = Xcb::Loaded();
-    if (x11 == nullptr || x11->connection() == nullptr || xcb == nullptr) {
-        return {};
+    const std::optional<X11> x11 = X11::Get();
+    if (extentsAtom_ == 0 || !x11) {
+        return std::nullopt;
     }
-    const auto [left, right, top, bottom] =
-        RequestFrameExtents(*xcb, x11->connection(), static_cast<xcb_window_t>(window->winId()));
-    const qreal ratio = window->devicePixelRatioF();
-    const auto logical = [ratio](std::uint32_t pixels) {
-        return static_cast<int>(std::lround(pixels / ratio));
-    };
-    return {logical(left), logical(top), logical(right), logical(bottom)};
+    const auto window = static_cast<xcb_window_t>(window_->internalWinId());
+    // Each reading is a round trip, so this waits only as long as the manager.
+    for (;;) {
+        const PropertyReply reply = x11->Property(window, extentsAtom_, XCB_ATOM_CARDINAL, 4);
+        if (reply && reply->format == 32 &&
+            x11->xcb->get_property_value_length(reply.get()) == 16) {
+            const auto* pixels =
+                static_cast<const std::uint32_t*>(x11->xcb->get_property_value(reply.get()));
+            // left, right, top, bottom
+            const QMargins margins(static_cast<int>(pixels[0]), static_cast<int>(pixels[2]),
+                                   static_cast<int>(pixels[1]), static_cast<int>(pixels[3]));
+            // No frame at all is no answer: metacity and mutter give it for a window with a
+            // title bar and no buttons, which they frame all the same. Placed by its centre, a
+            // window that is truly without a frame comes to the same place.
+            if (margins.isNull()) {
+                return std::nullopt;
+            }
+            return margins;
+        }
+        if (std::chrono::steady_clock::now() >= deadline_) {
+            silentManager = manager_;
+            return std::nullopt;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 #else
-    Q_UNUSED(window);
-    return {};
+    return std::nullopt;
 #endif
 }
 
-}  // namespace
-
-void CentreFrameOnScreen(QWidget* window) {
-    QScreen* screen = window->screen();
+void CentredFrame::Show(QScreen* screen, const std::function<void()>& show) {
     if (screen == nullptr) {
+        show();
         return;
     }
-    const QMargins margins = FrameMarginsBeforeShow(window);
-    const QRect frame =
-        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size().grownBy(margins),
-                            screen->availableGeometry());
-    // Placed by its own area inside the frame, which every window manager reads alike.
-    window->setGeometry(frame.marginsRemoved(margins));
+    std::optional<QMargins> margins = AnsweredMargins();
+    extentsAtom_ = 0;
+    const qreal ratio = screen->devicePixelRatio();
+    if (margins) {
+        const auto logical = [ratio](int pixels) {
+            return static_cast<int>(std::lround(pixels / ratio));
+        };
+        margins = QMargins(logical(margins->left()), logical(margins->top()),
+                           logical(margins->right()), logical(margins->bottom()));
+    }
+    const FramePlacement placement =
+        PlaceFrame(window_->size(), screen->availableGeometry(), ratio, margins);
+    window_->setGeometry(placement.window);
+#if defined(TOKIMEKURI_HAVE_XCB)
+    const std::optional<X11> x11 = X11::Get();
+    if (x11 && placement.gravity != kStatic) {
+        // Qt writes its own size hints, with static gravity, as it maps the window. The server
+        // is held meanwhile, so that the manager reads them only once they carry the gravity.
+        x11->xcb->grab_server(x11->connection);
+        show();
+        SetWindowGravity(*x11, static_cast<xcb_window_t>(window_->internalWinId()),
+                         placement.gravity);
+        x11->xcb->ungrab_server(x11->connection);
+        x11->xcb->flush(x11->connection);
+        return;
+    }
+#endif
+    show();
 }

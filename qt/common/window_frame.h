@@ -1,10 +1,68 @@
 #pragma once
 
+#include <QMargins>
+#include <QRect>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QScreen;
 class QWidget;
 
-// Moves a top-level window that is about to be shown so that its whole frame, title bar
-// included, is centred on its screen's available area. Under an X11 window manager the frame's
-// size is asked of the manager before the window is mapped (_NET_REQUEST_FRAME_EXTENTS), so the
-// window appears in its place at once; without one, and where the manager does not say, the
-// frame is taken to be the window itself. Wayland compositors place windows themselves.
-void CentreFrameOnScreen(QWidget* window);
+// The screen the user is working on: the one under the pointer, else the primary one.
+QScreen* ScreenUnderPointer();
+
+// Where a window goes on a screen, and how the window manager is to read that place.
+struct FramePlacement {
+    // The window's own area, without the frame.
+    QRect window;
+    // The ICCCM window gravity (WM_NORMAL_HINTS) by which the manager puts the frame there.
+    int gravity = 0;
+};
+
+// Places a window of `size` (without its frame) on a screen's available `area`, with
+// `devicePixelRatio` device pixels to each of its own: its whole frame centred along each axis
+// where it fits, and from the area's left or top edge where it does not, so that the title bar
+// stays on the screen. With the frame's `margins` known, the window is placed to the pixel by
+// its own area (static gravity). Without them the frame is placed by the window manager: by its
+// centre on the window's centre on the axes where it is centred, by its edge on the window's
+// edge on the others; whether it fits is judged with room for a title bar.
+FramePlacement PlaceFrame(QSize size, const QRect& area, qreal devicePixelRatio,
+                          const std::optional<QMargins>& margins);
+
+// Shows a top-level window with its whole frame, title bar included, centred on a screen's
+// available area (PlaceFrame), in its place from the moment it appears. Under an X11 window
+// manager that tells frame sizes ahead (_NET_REQUEST_FRAME_EXTENTS: openbox, icewm, xfwm4,
+// metacity, mutter), the frame's size is asked for by AskAhead and read by Show; under one that
+// does not (kwin, fluxbox), the manager places the frame from the window gravity as it maps the
+// window. Without a manager the window itself is centred, and Wayland compositors place windows
+// themselves.
+//   CentredFrame frame(window);
+//   window->create();  // as soon as its flags and fixed size, which decide the frame, are set
+//   frame.AskAhead();
+//   ...
+//   frame.Show(screen, [&] { window->QWidget::setVisible(true); });
+class CentredFrame {
+  public:
+    explicit CentredFrame(QWidget* window) : window_(window) {}
+
+    // Under an X11 window manager that answers for frames ahead, asks it for the frame of the
+    // window, whose native window must exist: made by QWidget::create(), not winId(), which
+    // would make every child of the window's parent native too. The answer is read by Show.
+    void AskAhead();
+
+    // Places the window on `screen` and calls `show`, which maps it (such as the base class's
+    // setVisible(true)). Waits for the manager's answer only as long as managers need to give it.
+    void Show(QScreen* screen, const std::function<void()>& show);
+
+  private:
+    std::optional<QMargins> AnsweredMargins();
+
+    QWidget* window_;
+    // Set while a request is out: the property that carries the answer, the manager asked, and
+    // when to stop waiting for it.
+    std::uint32_t extentsAtom_ = 0;
+    std::uint32_t manager_ = 0;
+    std::chrono::steady_clock::time_point deadline_;
+};

@@ -8,14 +8,15 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "fixed_size.h"
 #include "form1_layout.h"
-#include "system_colours.h"
 #include "form2.h"
 #include "line_control.h"
 #include "module1.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
 #include "show_calendar.h"
+#include "system_colours.h"
 #include "window_fonts.h"
 #include "window_frame.h"
 #include "window_icon.h"
@@ -109,7 +110,8 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      clock_(std::move(clock)) {
+      clock_(std::move(clock)),
+      frame_(this) {
     setWindowTitle(Utf8(kTitle));
     // Before the native window exists, so that X11 gets every size with it, while the memory for
     // the pictures is freed before the faces are loaded.
@@ -129,7 +131,19 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     CreateMenu();
 
     setFixedSize(sizeHint());
-    CentreFrameOnScreen(this);
+    KeepNormalStateOnX11(this);
+    // The native window now, with its final size, so that the window manager works out its
+    // frame (with or without resize handles) while the first display is drawn.
+    create();
+    frame_.AskAhead();
+}
+
+void Form1::setVisible(bool visible) {
+    if (visible && !isVisible()) {
+        frame_.Show(ScreenUnderPointer(), [this] { QMainWindow::setVisible(true); });
+        return;
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void Form1::CreateControls(QWidget* client) {

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "calendar_view.h"
+#include "window_frame.h"
 
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,9 @@ class Form1 : public QMainWindow, public CalendarView {
     void SetDayCellCaption(int index, std::string_view text) override;
     void ShowMessage(std::string_view prompt, std::string_view title) override;
 
+    // Showing centres the window's frame on the screen the user is working on.
+    void setVisible(bool visible) override;
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -42,6 +46,7 @@ class Form1 : public QMainWindow, public CalendarView {
     void ReturnFocusAfterModal();
 
     std::function<QDate()> clock_;
+    CentredFrame frame_;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;
     QLineEdit* Text3 = nullptr;
