@@ -171,7 +171,8 @@ TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
             EXPECT_EQ(box.left, expected.left);
             EXPECT_EQ(box.top, expected.top);
             if (row.twips.right < 0) {
-                // Its one character's size: 405 twips at 96 DPI in the described face.
+                // Its one character's size: 405 twips at 96 DPI in the face the window was drawn
+                // for.
                 EXPECT_GT(box.right - box.left, MulDiv(20, dpi, 96));
                 EXPECT_GT(box.bottom - box.top, MulDiv(20, dpi, 96));
                 EXPECT_LT(box.right - box.left, MulDiv(40, dpi, 96));
