@@ -10,9 +10,9 @@ constexpr std::wstring_view kGothicFaces[] = {
     L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI",     L"Meiryo UI",
     L"MS UI Gothic",    L"IPAPGothic", L"Noto Sans CJK JP", L"IPAGothic",
 };
+// The face the sign was drawn for.
 constexpr std::wstring_view kDrawnForSignFace = L"ＥＡＳＴ江戸文字ＴＴ";
-// The face the sign was drawn for; the shipped face's name, in English and as Japanese Windows
-// lists it.
+// The shipped face's name, in English and as Japanese Windows lists it.
 constexpr std::wstring_view kShippedSignFaces[] = {L"AoyagiKouzanFontT", L"青柳衡山フォントT"};
 
 int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
