@@ -10,7 +10,7 @@
 
 #include "fixed_size.h"
 #include "form2_layout.h"
-#include "program_icon.h"
+#include "program_image.h"
 #include "system_colours.h"
 #include "window_fonts.h"
 #include "window_frame.h"
