@@ -17,11 +17,11 @@ build=${BENCH_BUILD_DIR:-build/bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-Wall -Wextra" \
     -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark >/dev/null
-cc -O2 -o "$build/first-frame" ../shared/tools/first-frame.c -lX11 -lXdamage -lXfixes
+cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark first_frame >/dev/null
 
 program=$build/qt/main/tokimekuri
 baseline=$build/bench/baseline_window
+first_frame=$build/bench/first_frame
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
@@ -45,14 +45,14 @@ xdotool mousemove 0 0
 
 # One run: "drawn_ms peak_rss_MiB" of the first frame of COMMAND.
 measure() {
-    "$build/first-frame" -n 1 -- "$1" | awk '$1 == "1" { print $3, $4 }'
+    "$first_frame" -- "$1" | awk '{ print $2, $3 }'
 }
 
 # Instructions from exec until the first frame has been drawn and the program has been idle
 # for 1.5 s, under callgrind (about fifty times slower than the real run).
 instructions() {
     local out=$work/callgrind.$2
-    "$build/first-frame" -n 1 -q 1500 -t 120000 -- \
+    "$first_frame" -q 1500 -t 120000 -- \
         valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1
     awk '/^totals:/ { print $2 }' "$out"
 }
