@@ -11,7 +11,9 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-d
        qt6-translations-l10n fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
-      weston qt6-wayland openbox qt6-gtk-platformtheme)
+      weston qt6-wayland openbox qt6-gtk-platformtheme locales)
+# The window tests compare the windows in these locales with C.UTF-8.
+test_locales=(ja_JP.UTF-8 zh_CN.UTF-8 ko_KR.UTF-8)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
@@ -19,9 +21,11 @@ bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrin
 package=(dpkg-dev lintian)
 
 build_deps=false
+locales=()
 case "${1:-}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" "${test[@]}" "${package[@]}"); build_deps=true ;;
+    test) wanted=("${build[@]}" "${test[@]}" "${package[@]}"); build_deps=true
+          locales=("${test_locales[@]}") ;;
     bench) wanted=("${build[@]}" "${bench[@]}") ;;
     package) wanted=("${package[@]}"); build_deps=true ;;
     *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
@@ -38,12 +42,21 @@ if $build_deps && ! { command -v dpkg-checkbuilddeps >/dev/null &&
                       dpkg-checkbuilddeps debian/control 2>/dev/null; }; then
     build_deps_missing=true
 fi
-[[ ${#missing[@]} -eq 0 ]] && ! $build_deps_missing && exit 0
+# locale -a names them in lower case, with "utf8".
+missing_locales=()
+for locale in "${locales[@]}"; do
+    name=$(tr '[:upper:]' '[:lower:]' <<<"${locale/UTF-8/utf8}")
+    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$name" ||
+        missing_locales+=("$locale")
+done
+[[ ${#missing[@]} -eq 0 ]] && ! $build_deps_missing && [[ ${#missing_locales[@]} -eq 0 ]] && exit 0
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
+if [[ ${#missing[@]} -gt 0 ]] || $build_deps_missing; then
+    "${sudo[@]}" apt-get update -qq
+fi
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
     "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
@@ -52,3 +65,7 @@ if $build_deps_missing; then
     echo "Installing the build dependencies of debian/control"
     "${sudo[@]}" apt-get build-dep -y -qq ./
 fi
+for locale in "${missing_locales[@]}"; do
+    echo "Generating the locale $locale"
+    "${sudo[@]}" localedef -i "${locale%%.*}" -f UTF-8 "$locale"
+done
