@@ -54,16 +54,31 @@ done
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+# Another install may be running: wait for it rather than fail.
+apt_get() { "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
+# apt-get cannot wait for the lock of the package lists; try again while another update has it.
+update_package_lists() {
+    local error
+    for _ in $(seq 60); do
+        error=$(apt_get update -qq 2>&1 >/dev/null) && return 0
+        grep -q 'Could not get lock' <<<"$error" || break
+        sleep 10
+    done
+    echo "$error" >&2
+    return 1
+}
+
 if [[ ${#missing[@]} -gt 0 ]] || $build_deps_missing; then
-    "${sudo[@]}" apt-get update -qq
+    update_package_lists
 fi
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    apt_get install -y -qq "${missing[@]}"
 fi
 if $build_deps_missing; then
     echo "Installing the build dependencies of debian/control"
-    "${sudo[@]}" apt-get build-dep -y -qq ./
+    apt_get build-dep -y -qq ./
 fi
 for locale in "${missing_locales[@]}"; do
     echo "Generating the locale $locale"
