@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <cstdlib>
 #include <functional>
@@ -476,17 +477,45 @@ void Form1Test::windowOpensCentredOnTheScreen() {
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-// Taskbars at 150-200 % want more than the 32 x 32 picture, from the window's very first
-// showing. The About window takes the same icon over.
+// Taskbars at 150-200 % want more than the 32 x 32 picture. The window system gets the icon
+// with the native window, so every size must be there when each window is first shown; the
+// About window takes the same icon over.
 void Form1Test::windowsCarryTheIconAtEveryTaskbarSize() {
+    // The icon sizes a window's native window carries when the window is first shown.
+    class FirstShowing : public QObject {
+      public:
+        bool shown = false;
+        QList<QSize> sizes;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && !shown) {
+                shown = true;
+                if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle()) {
+                    sizes = window->icon().availableSizes();
+                }
+            }
+            return false;
+        }
+    };
+
     const auto form = LoadedForm();
-    for (const int size : kWindowIconSizes) {
-        QVERIFY2(form->windowIcon().availableSizes().contains(QSize(size, size)),
-                 qPrintable(QString::number(size)));
-        QCOMPARE(form->windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size));
+    FirstShowing mainShowing;
+    form->installEventFilter(&mainShowing);
+    form->show();
+    Form2 about(form.get());
+    FirstShowing aboutShowing;
+    about.installEventFilter(&aboutShowing);
+    about.show();
+    for (const FirstShowing* showing : {&mainShowing, &aboutShowing}) {
+        QVERIFY(showing->shown);
+        for (const int size : kWindowIconSizes) {
+            QVERIFY2(showing->sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
     }
-    const Form2 about(form.get());
-    QCOMPARE(about.windowIcon().availableSizes(), form->windowIcon().availableSizes());
+    for (const int size : kWindowIconSizes) {
+        QCOMPARE(about.windowHandle()->icon().pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
 }
 
 void Form1Test::labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton() {
