@@ -147,7 +147,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "first_frame: no window within %d ms\n", timeoutMs);
         return 1;
     }
-    std::printf("%.1f %.1f %.1f\n", Milliseconds(mapped - start).count(),
+    std::printf("%.1f %.1f %.3f\n", Milliseconds(mapped - start).count(),
                 Milliseconds(drawn - start).count(), peakKib / 1024.0);
     return 0;
 }

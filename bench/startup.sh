@@ -71,10 +71,9 @@ median() {  # median of column $2 of the rows named $1
 }
 program_ms=$(median program 2)
 baseline_ms=$(median baseline 2)
-# Peak memory comes in steps of 0.1 MiB, which would make a median of it as coarse as the step
-# (0.3 % of the ratio); its mean over the runs is finer.
+# Peak memory, to the KiB, as the mean over the runs: a page more or less in every run shows.
 mean() {  # mean of column $2 of the rows named $1
-    awk -v name="$1" -v col="$2" '$1 == name { s += $col; n++ } END { printf "%.2f", s / n }' \
+    awk -v name="$1" -v col="$2" '$1 == name { s += $col; n++ } END { printf "%.3f", s / n }' \
         "$results"
 }
 program_mib=$(mean program 3)
