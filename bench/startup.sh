@@ -25,7 +25,8 @@ first_frame=$build/bench/first_frame
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+# -noreset: a server that resets when its last client leaves refuses the next one for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 xvfb=$!
 results=$(mktemp)
 work=$(mktemp -d)
@@ -43,9 +44,12 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # focus, and a blinking text cursor would keep the program from ever being idle.
 xdotool mousemove 0 0
 
-# One run: "drawn_ms peak_rss_MiB" of the first frame of COMMAND.
+# One run: "drawn_ms peak_rss_MiB" of the first frame of COMMAND; a run that fails ends the
+# benchmark rather than count as zero.
 measure() {
-    "$first_frame" -- "$1" | awk '{ print $2, $3 }'
+    local row
+    row=$("$first_frame" -- "$1")
+    awk '{ print $2, $3 }' <<<"$row"
 }
 
 # Instructions from exec until the first frame has been drawn and the program has been idle
@@ -61,8 +65,10 @@ instructions() {
 measure "$program" >/dev/null
 measure "$baseline" >/dev/null
 for ((i = 1; i <= runs; i++)); do
-    echo "program $(measure "$program")" >>"$results"
-    echo "baseline $(measure "$baseline")" >>"$results"
+    row=$(measure "$program")
+    echo "program $row" >>"$results"
+    row=$(measure "$baseline")
+    echo "baseline $row" >>"$results"
 done
 
 median() {  # median of column $2 of the rows named $1
