@@ -48,7 +48,7 @@ xdotool mousemove 0 0
 # benchmark rather than count as zero.
 measure() {
     local row
-    row=$("$first_frame" -- "$1")
+    row=$("$first_frame" -- "$1") || return 1
     awk '{ print $2, $3 }' <<<"$row"
 }
 
