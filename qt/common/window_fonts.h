@@ -11,8 +11,9 @@
 // A font carries only the first family of its list that is installed, found once per process:
 // asking the font system for every absent name costs a fallback search each time a font is
 // loaded. A face is found by any of its names, in any language, and carried under the name the
-// font database lists it by, which depends on the user's language (IPA Pゴシック in Japanese). Sizes are in points at 96 dots per inch and set in pixels, so that text keeps the size
-// the layout in twips was made for whatever DPI the display reports.
+// font database lists it by, which depends on the user's language (IPA Pゴシック in Japanese).
+// Sizes are in points at 96 dots per inch and set in pixels, so that text keeps the size the
+// layout in twips was made for whatever DPI the display reports.
 
 const QStringList& GothicFamilies();
 const QStringList& SignFamilies();
