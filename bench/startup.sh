@@ -17,15 +17,16 @@ build=${BENCH_BUILD_DIR:-build/bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-Wall -Wextra" \
     -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark >/dev/null
-cc -O2 -o "$build/first-frame" ../shared/tools/first-frame.c -lX11 -lXdamage -lXfixes
+cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark first_frame >/dev/null
 
 program=$build/qt/main/tokimekuri
 baseline=$build/bench/baseline_window
+first_frame=$build/bench/first_frame
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+# -noreset: a server that resets when its last client leaves refuses the next one for a moment.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 xvfb=$!
 results=$(mktemp)
 work=$(mktemp -d)
@@ -43,16 +44,19 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # focus, and a blinking text cursor would keep the program from ever being idle.
 xdotool mousemove 0 0
 
-# One run: "drawn_ms peak_rss_MiB" of the first frame of COMMAND.
+# One run: "drawn_ms peak_rss_MiB" of the first frame of COMMAND; a run that fails ends the
+# benchmark rather than count as zero.
 measure() {
-    "$build/first-frame" -n 1 -- "$1" | awk '$1 == "1" { print $3, $4 }'
+    local row
+    row=$("$first_frame" -- "$1") || return 1
+    awk '{ print $2, $3 }' <<<"$row"
 }
 
 # Instructions from exec until the first frame has been drawn and the program has been idle
 # for 1.5 s, under callgrind (about fifty times slower than the real run).
 instructions() {
     local out=$work/callgrind.$2
-    "$build/first-frame" -n 1 -q 1500 -t 120000 -- \
+    "$first_frame" -q 1500 -t 120000 -- \
         valgrind --tool=callgrind --callgrind-out-file="$out" "$1" >/dev/null 2>&1
     awk '/^totals:/ { print $2 }' "$out"
 }
@@ -61,8 +65,10 @@ instructions() {
 measure "$program" >/dev/null
 measure "$baseline" >/dev/null
 for ((i = 1; i <= runs; i++)); do
-    echo "program $(measure "$program")" >>"$results"
-    echo "baseline $(measure "$baseline")" >>"$results"
+    row=$(measure "$program")
+    echo "program $row" >>"$results"
+    row=$(measure "$baseline")
+    echo "baseline $row" >>"$results"
 done
 
 median() {  # median of column $2 of the rows named $1
@@ -71,10 +77,9 @@ median() {  # median of column $2 of the rows named $1
 }
 program_ms=$(median program 2)
 baseline_ms=$(median baseline 2)
-# Peak memory comes in steps of 0.1 MiB, which would make a median of it as coarse as the step
-# (0.3 % of the ratio); its mean over the runs is finer.
+# Peak memory, to the KiB, as the mean over the runs: a page more or less in every run shows.
 mean() {  # mean of column $2 of the rows named $1
-    awk -v name="$1" -v col="$2" '$1 == name { s += $col; n++ } END { printf "%.2f", s / n }' \
+    awk -v name="$1" -v col="$2" '$1 == name { s += $col; n++ } END { printf "%.3f", s / n }' \
         "$results"
 }
 program_mib=$(mean program 3)

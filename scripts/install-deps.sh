@@ -11,12 +11,14 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-d
        qt6-translations-l10n fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
-      weston qt6-wayland openbox qt6-gtk-platformtheme
+      weston qt6-wayland openbox qt6-gtk-platformtheme locales
       googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 # X11 window managers for the tests, without what their desktops recommend (KDE's would bring
 # some 600 more packages): kwin with its Breeze title bars, metacity, fluxbox; xrandr for two
 # monitors.
 test_bare=(kwin-x11 kwin-style-breeze metacity fluxbox x11-xserver-utils)
+# The window tests compare the windows in these locales with C.UTF-8.
+test_locales=(ja_JP.UTF-8 zh_CN.UTF-8 ko_KR.UTF-8)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
@@ -25,10 +27,11 @@ package=(dpkg-dev lintian)
 
 build_deps=false
 bare=()
+locales=()
 case "${1:-}" in
     run) wanted=("${build[@]}") ;;
     test) wanted=("${build[@]}" "${test[@]}" "${package[@]}"); bare=("${test_bare[@]}")
-          build_deps=true ;;
+          build_deps=true; locales=("${test_locales[@]}") ;;
     bench) wanted=("${build[@]}" "${bench[@]}") ;;
     package) wanted=("${package[@]}"); build_deps=true ;;
     *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
@@ -50,22 +53,50 @@ if $build_deps && ! { command -v dpkg-checkbuilddeps >/dev/null &&
                       dpkg-checkbuilddeps debian/control 2>/dev/null; }; then
     build_deps_missing=true
 fi
-[[ ${#missing[@]} -eq 0 && ${#missing_bare[@]} -eq 0 ]] && ! $build_deps_missing && exit 0
+# locale -a names them in lower case, with "utf8".
+missing_locales=()
+for locale in "${locales[@]}"; do
+    name=$(tr '[:upper:]' '[:lower:]' <<<"${locale/UTF-8/utf8}")
+    locale -a 2>/dev/null | tr '[:upper:]' '[:lower:]' | grep -qx "$name" ||
+        missing_locales+=("$locale")
+done
+[[ ${#missing[@]} -eq 0 && ${#missing_bare[@]} -eq 0 && ${#missing_locales[@]} -eq 0 ]] &&
+    ! $build_deps_missing && exit 0
 
 sudo=()
 [[ $(id -u) -eq 0 ]] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
+# Another install may be running: wait for it rather than fail.
+apt_get() { "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 "$@"; }
+
+# apt-get cannot wait for the lock of the package lists; try again while another update has it.
+update_package_lists() {
+    local error
+    for _ in $(seq 60); do
+        error=$(apt_get update -qq 2>&1 >/dev/null) && return 0
+        grep -q 'Could not get lock' <<<"$error" || break
+        sleep 10
+    done
+    echo "$error" >&2
+    return 1
+}
+
+if [[ ${#missing[@]} -gt 0 || ${#missing_bare[@]} -gt 0 ]] || $build_deps_missing; then
+    update_package_lists
+fi
 if [[ ${#missing[@]} -gt 0 ]]; then
     echo "Installing: ${missing[*]}"
-    "${sudo[@]}" apt-get install -y -qq "${missing[@]}"
+    apt_get install -y -qq "${missing[@]}"
 fi
 if $build_deps_missing; then
     echo "Installing the build dependencies of debian/control"
-    "${sudo[@]}" apt-get build-dep -y -qq ./
+    apt_get build-dep -y -qq ./
 fi
 if [[ ${#missing_bare[@]} -gt 0 ]]; then
     echo "Installing without recommended packages: ${missing_bare[*]}"
-    "${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends \
-        "${missing_bare[@]}"
+    apt_get install -y -qq --no-install-recommends "${missing_bare[@]}"
 fi
+for locale in "${missing_locales[@]}"; do
+    echo "Generating the locale $locale"
+    "${sudo[@]}" localedef -i "${locale%%.*}" -f UTF-8 "$locale"
+done

@@ -232,7 +232,6 @@ void Form1::Command1_Click() {
 }
 
 void Form1::mnuver_Click() {
-    EnsureQtTranslation();
     Form2 form2(this);
     form2.exec();
     ReturnFocusAfterModal();
@@ -278,7 +277,6 @@ void Form1::SetDayCellCaption(int index, std::string_view text) {
 }
 
 void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
-    EnsureQtTranslation();
     QMessageBox box(QMessageBox::NoIcon, Utf8(title), Utf8(prompt), QMessageBox::Ok, this);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();

@@ -195,8 +195,11 @@ close_program
 
 # Once more under a dark GTK theme, as GNOME, Xfce, MATE or Cinnamon with a dark theme give
 # it: the boxes turn dark, while the captions on the white panel and box stay dark too.
-# Whatever the month, cell 8 (a Monday) holds a day.
-XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3 "$program" &
+# Whatever the month, cell 8 (a Monday) holds a day. Under AddressSanitizer, allocations are
+# traced through GTK's libraries, which keep no frame pointers, so that the leak check can tell
+# GTK's own from the program's.
+XDG_CURRENT_DESKTOP=GNOME GTK_THEME=Adwaita:dark QT_QPA_PLATFORMTHEME=gtk3 \
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}fast_unwind_on_malloc=0" "$program" &
 pid=$!
 wait_for_windows 1
 main=$(visible_windows)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian package with dpkg, starts the program as its desktop entry says under a
-# private X server, closes it, and removes the package again, leaving none of its files.
+# Installs the Debian package on this machine, starts the program as its desktop entry says
+# under a private X server, closes it, and removes the package again, leaving none of its files.
 #   debian_install_test.sh DIST_DIR PROGRAM VERSION DESKTOP_ID RUN_WITH_XVFB CLOSE_WINDOW
 # Needs root; exits 77 (skipped) without it, or when the package is already installed, so
 # that a copy someone installed is never removed.
@@ -25,16 +25,20 @@ if [[ $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true) == *" insta
     exit 77
 fi
 
+# Through apt-get, which waits for another install to end where dpkg would fail at once.
+export DEBIAN_FRONTEND=noninteractive
+apt_get() { apt-get -o DPkg::Lock::Timeout=600 -y -qq "$@"; }
+
 installed=false
-cleanup() { if $installed; then dpkg --purge "$package" >/dev/null 2>&1 || true; fi; }
+cleanup() { if $installed; then apt_get purge "$package" >/dev/null 2>&1 || true; fi; }
 trap cleanup EXIT
 fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
 
-dpkg --install "$deb"
 installed=true
+apt_get install --no-install-recommends "$(realpath "$deb")"
 [[ $(dpkg-query -W -f='${Status}' "$package") == "install ok installed" ]] ||
     fail "dpkg does not record $package as installed"
 mapfile -t files < <(dpkg-query -L "$package")
@@ -73,7 +77,7 @@ command -v "${exec_line[0]}" >/dev/null || fail "the desktop entry's '${exec_lin
     echo "started from the desktop entry, window \"$name\", closed cleanly"
 ' start "$close_window" "${exec_line[@]}"
 
-dpkg --purge "$package"
+apt_get purge "$package"
 installed=false
 [[ -z $(dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -v not-installed || true) ]] ||
     fail "dpkg still knows $package after purging it"

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "dark_theme.h"
 #include "form2.h"
 
 namespace {
@@ -34,17 +35,6 @@ int ExecWhile(Form2& form, Action whileOpen) {
         }
     });
     return form.exec();
-}
-
-// A dark theme as Fusion's dark variant or a GTK dark theme gives it: button text near-white.
-QPalette DarkPalette() {
-    QPalette dark(QColor(0x35, 0x35, 0x35));
-    const QColor text(0xee, 0xee, 0xee);
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::ButtonText, text);
-    return dark;
 }
 
 }  // namespace
@@ -167,11 +157,9 @@ class AboutWindowTest : public QObject {
 
     void shouldKeepTextsDarkOnTheGreenOnEveryTheme() {
         QFETCH(QPalette, theme);
-        const QPalette saved = QApplication::palette();
-        QApplication::setPalette(theme);
+        const ThemePalette themed(theme);
         Form2 form;
         const QImage image = form.grab().toImage();
-        QApplication::setPalette(saved);
 
         for (const char* name : {"Label1", "Label2", "Label3"}) {
             const auto* label = form.findChild<QLabel*>(QString::fromLatin1(name));
@@ -179,8 +167,7 @@ class AboutWindowTest : public QObject {
             int dark = 0;
             for (int y = label->y(); y <= label->geometry().bottom(); ++y) {
                 for (int x = label->x(); x <= label->geometry().right(); ++x) {
-                    const QColor c = image.pixelColor(x, y);
-                    dark += c.red() + c.green() + c.blue() < 300 && c.green() <= c.red() + 60;
+                    dark += IsDarkText(image.pixelColor(x, y)) ? 1 : 0;
                 }
             }
             QVERIFY2(dark > 10, name);

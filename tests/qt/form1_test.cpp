@@ -1,7 +1,10 @@
 #include "form1.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QAccessible>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,11 +13,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <QtTest>
 #include <cstdlib>
 #include <functional>
 #include <memory>
 
+#include "dark_theme.h"
 #include "form2.h"
 #include "system_colours.h"
 #include "window_fonts.h"
@@ -108,14 +113,6 @@ bool IsRed(QColor c) {
 bool IsBlue(QColor c) {
     return c.blue() > 150 && c.red() < 100 && c.green() < 100;
 }
-bool IsInk(QColor c) {
-    return c.red() + c.green() + c.blue() < 300;
-}
-
-// Dark enough to read on white or green, and not the green of the lattice or the ground.
-bool IsDarkText(QColor c) {
-    return IsInk(c) && c.green() <= c.red() + 60;
-}
 
 int CountPixels(const QImage& image, QRect box, bool (*test)(QColor)) {
     int count = 0;
@@ -127,6 +124,30 @@ int CountPixels(const QImage& image, QRect box, bool (*test)(QColor)) {
     return count;
 }
 
+// Every name, in every language, of the installed faces that fontconfig lists under `family`,
+// found by fontconfig's own listing.
+QStringList NamesOfInstalledFace(const QString& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    FcFontSet* faces = FcFontList(nullptr, pattern, objects);
+    QStringList names;
+    for (int face = 0; faces != nullptr && face < faces->nfont; ++face) {
+        FcChar8* name = nullptr;
+        for (int i = 0;
+             FcPatternGetString(faces->fonts[face], FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+            names << QString::fromUtf8(reinterpret_cast<const char*>(name));
+        }
+    }
+    if (faces != nullptr) {
+        FcFontSetDestroy(faces);
+    }
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+    return names;
+}
+
 QRect CellBox(int index) {
     return TwipsBox(360 + 720 * (index % 7), 1440 + 480 * (index / 7), 375, 375);
 }
@@ -134,42 +155,6 @@ QRect CellBox(int index) {
 QImage ClientImage(Form1& form) {
     return form.centralWidget()->grab().toImage();
 }
-
-// A dark theme as Fusion's dark variant or a GTK dark theme gives it: light text on dark
-// surfaces, button text near-white.
-QPalette DarkPalette() {
-    QPalette dark;
-    const QColor surface(0x35, 0x35, 0x35);
-    const QColor base(0x2a, 0x2a, 0x2a);
-    const QColor text(0xee, 0xee, 0xee);
-    dark.setColor(QPalette::Window, surface);
-    dark.setColor(QPalette::WindowText, text);
-    dark.setColor(QPalette::Base, base);
-    dark.setColor(QPalette::AlternateBase, surface);
-    dark.setColor(QPalette::Text, text);
-    dark.setColor(QPalette::Button, surface);
-    dark.setColor(QPalette::ButtonText, text);
-    dark.setColor(QPalette::Light, QColor(0x50, 0x50, 0x50));
-    dark.setColor(QPalette::Midlight, QColor(0x45, 0x45, 0x45));
-    dark.setColor(QPalette::Mid, QColor(0x25, 0x25, 0x25));
-    dark.setColor(QPalette::Dark, QColor(0x20, 0x20, 0x20));
-    dark.setColor(QPalette::Shadow, Qt::black);
-    return dark;
-}
-
-// Sets the application's palette for the life of the object, as a desktop theme does.
-class ThemePalette {
-  public:
-    explicit ThemePalette(const QPalette& palette) : saved_(QApplication::palette()) {
-        QApplication::setPalette(palette);
-    }
-    ~ThemePalette() { QApplication::setPalette(saved_); }
-    ThemePalette(const ThemePalette&) = delete;
-    ThemePalette& operator=(const ThemePalette&) = delete;
-
-  private:
-    QPalette saved_;
-};
 
 }  // namespace
 
@@ -213,42 +198,67 @@ void Form1Test::initTestCase() {
     UseWindowFontForApplication();
 }
 
-// Each list starts with the face the windows were drawn for; a font carries the first face of
-// its list that is really installed, never a name that fontconfig only maps to another face.
+// Each list starts with the face the windows were drawn for. A font carries the first face of
+// its list that is really installed, whatever language the font database names it in, and never
+// a name that fontconfig only maps to another face.
 void Form1Test::facesAreTheFirstInstalledOfTheirListsAndDrawEveryCaption() {
-    QCOMPARE(GothicFamilies().value(0), QStringLiteral("ＭＳ Ｐゴシック"));
-    QCOMPARE(SignFamilies().value(0), QStringLiteral("ＥＡＳＴ江戸文字ＴＴ"));
+    const struct {
+        QFont font;
+        const QStringList& families;
+        QString described;
+        QString text;
+    } kFaces[] = {
+        {GothicFont(9, 400), GothicFamilies(), QStringLiteral("ＭＳ Ｐゴシック"),
+         QStringLiteral("西暦月日曜表示火水木金土0123456789ヘルプ(H)バージョン情報(A)")},
+        {GothicFont(14.25, 700), GothicFamilies(), QStringLiteral("ＭＳ Ｐゴシック"),
+         QStringLiteral("0123456789トキメクリＶｅｒ  1.00ＯＫ")},
+        {SignFont(72, 700), SignFamilies(), QStringLiteral("ＥＡＳＴ江戸文字ＴＴ"),
+         QStringLiteral("申酉戌亥子丑寅卯辰巳午未")},
+    };
+    for (const auto& face : kFaces) {
+        QCOMPARE(face.families.value(0), face.described);
+        QStringList names;
+        for (const QString& family : face.families) {
+            if (!(names = NamesOfInstalledFace(family)).isEmpty()) {
+                break;
+            }
+        }
+        const QString family = face.font.family();
+        QVERIFY2(names.contains(family), qPrintable(family + " not of " + names.join(", ")));
+        QVERIFY(QFontDatabase::families().contains(family));
+        // Qt draws with that very face, not a substitute.
+        QCOMPARE(QFontInfo(face.font).family(), family);
+        const QFontMetrics metrics(face.font);
+        for (const char32_t c : face.text.toUcs4()) {
+            QVERIFY2(metrics.inFontUcs4(c), qPrintable(family + QChar(c)));
+        }
+    }
 
+    // A face is found by any of its names, English or Japanese, in any locale; the font then
+    // carries the name the font database lists it under.
     const struct {
         QStringList families;
-        QString first;
+        QString carrying;  // the name by which the face should be found; empty: none is
     } kLists[] = {
         {{QStringLiteral("No Such Face"), QStringLiteral("MS PGothic"),
           QStringLiteral("IPAPGothic")},
          QStringLiteral("IPAPGothic")},
-        {{QStringLiteral("No Such Face"), QStringLiteral("AoyagiKouzanFontT")},
+        {{QStringLiteral("No Such Face"), QStringLiteral("IPA Pゴシック"),
+          QStringLiteral("AoyagiKouzanFontT")},
+         QStringLiteral("IPAPGothic")},
+        {{QStringLiteral("青柳衡山フォントT"), QStringLiteral("IPAPGothic")},
          QStringLiteral("AoyagiKouzanFontT")},
-        {{QStringLiteral("No Such Face")}, QStringLiteral("No Such Face")},
+        {{QStringLiteral("No Such Face")}, QString()},
     };
     for (const auto& list : kLists) {
-        QCOMPARE(FirstInstalledFamily(list.families), list.first);
-    }
-
-    const struct {
-        QFont font;
-        QString text;
-    } kFaces[] = {
-        {GothicFont(9, 400),
-         QStringLiteral("西暦月日曜表示火水木金土0123456789ヘルプ(H)バージョン情報(A)")},
-        {GothicFont(14.25, 700), QStringLiteral("0123456789トキメクリＶｅｒ  1.00ＯＫ")},
-        {SignFont(72, 700), QStringLiteral("申酉戌亥子丑寅卯辰巳午未")},
-    };
-    for (const auto& face : kFaces) {
-        QVERIFY(QFontDatabase::families().contains(face.font.family()));
-        const QFontMetrics metrics(face.font);
-        for (const char32_t c : face.text.toUcs4()) {
-            QVERIFY2(metrics.inFontUcs4(c), qPrintable(face.font.family() + QChar(c)));
+        const QString found = FirstInstalledFamily(list.families);
+        if (list.carrying.isEmpty()) {
+            QCOMPARE(found, list.families.value(0));
+            continue;
         }
+        QVERIFY2(NamesOfInstalledFace(list.carrying).contains(found),
+                 qPrintable(list.families.join(", ") + " -> " + found));
+        QVERIFY(QFontDatabase::families().contains(found));
     }
 }
 
@@ -467,17 +477,45 @@ void Form1Test::windowOpensCentredOnTheScreen() {
              qPrintable(QStringLiteral("off centre by %1,%2").arg(offset.x()).arg(offset.y())));
 }
 
-// Taskbars at 150-200 % want more than the 32 x 32 picture, from the window's very first
-// showing. The About window takes the same icon over.
+// Taskbars at 150-200 % want more than the 32 x 32 picture. The window system gets the icon
+// with the native window, so every size must be there when each window is first shown; the
+// About window takes the same icon over.
 void Form1Test::windowsCarryTheIconAtEveryTaskbarSize() {
+    // The icon sizes a window's native window carries when the window is first shown.
+    class FirstShowing : public QObject {
+      public:
+        bool shown = false;
+        QList<QSize> sizes;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show && !shown) {
+                shown = true;
+                if (QWindow* window = static_cast<QWidget*>(watched)->windowHandle()) {
+                    sizes = window->icon().availableSizes();
+                }
+            }
+            return false;
+        }
+    };
+
     const auto form = LoadedForm();
-    for (const int size : kWindowIconSizes) {
-        QVERIFY2(form->windowIcon().availableSizes().contains(QSize(size, size)),
-                 qPrintable(QString::number(size)));
-        QCOMPARE(form->windowIcon().pixmap(QSize(size, size)).size(), QSize(size, size));
+    FirstShowing mainShowing;
+    form->installEventFilter(&mainShowing);
+    form->show();
+    Form2 about(form.get());
+    FirstShowing aboutShowing;
+    about.installEventFilter(&aboutShowing);
+    about.show();
+    for (const FirstShowing* showing : {&mainShowing, &aboutShowing}) {
+        QVERIFY(showing->shown);
+        for (const int size : kWindowIconSizes) {
+            QVERIFY2(showing->sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+        }
     }
-    const Form2 about(form.get());
-    QCOMPARE(about.windowIcon().availableSizes(), form->windowIcon().availableSizes());
+    for (const int size : kWindowIconSizes) {
+        QCOMPARE(about.windowHandle()->icon().pixmap(QSize(size, size)).size(), QSize(size, size));
+    }
 }
 
 void Form1Test::labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton() {
@@ -808,7 +846,7 @@ void Form1Test::textStartsAtTheLeftEdgeOfItsLabel() {
     for (int y = box.top(); y <= box.bottom(); ++y) {
         for (int x = box.left(); x < firstInk; ++x) {
             const QColor c = image.pixelColor(x, y);
-            if (IsInk(c) && c.green() <= c.red() + 60) {  // not the green lattice
+            if (IsDarkText(c)) {  // not the green lattice
                 firstInk = x;
             }
         }

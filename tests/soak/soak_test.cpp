@@ -1,7 +1,7 @@
 // Presses 表示 on the real main window many times with random and hostile texts (very long
 // strings, lone surrogates, control characters, right-to-left marks, emoji, numbers of ten
 // thousand digits) and checks that every press ends in a state the display action allows and
-// that memory does not grow.
+// that memory does not grow once the caches are warm.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -31,7 +31,6 @@ using display_oracle::DisplayState;
 using display_oracle::EntryTexts;
 
 constexpr int kPresses = TOKIMEKURI_SOAK_PRESSES;
-constexpr int kWarmUpPresses = 1000;
 // Most messages are counted only; every this many goes through the real message box too.
 constexpr int kRealMessageEvery = 200;
 // The window is painted after every this many presses.
@@ -82,12 +81,57 @@ class CountingForm1 final : public Form1 {
     std::string lastPrompt, lastTitle;
 };
 
+// The fixed hostile pieces the texts are made of.
+constexpr char16_t kControls[] = {0x00, 0x07, 0x08, 0x09, 0x0A, 0x0D, 0x1B, 0x7F, 0x85};
+// Direction marks and overrides.
+constexpr char16_t kMarks[] = {0x200F, 0x200E, 0x202E, 0x202D, 0x061C, 0x2066, 0x2069};
+constexpr char16_t kFullWidthZero = 0xFF10;
+const QString kFullWidthMinus = QStringLiteral("－");
+// Emoji, one with a joiner sequence.
+const QString kEmoji[] = {QString::fromUtf8("📅"), QString::fromUtf8("😀"),
+                          QString::fromUtf8("👨‍👩‍👧"), QString::fromUtf8("1️⃣")};
+const QString kBlanks[] = {QStringLiteral(" "), QStringLiteral("\t"), QStringLiteral("\u3000")};
+const QString kSigns[] = {QStringLiteral("-"), QStringLiteral("+"), QStringLiteral("\u2212"),
+                          QStringLiteral(".")};
+const QString kWords[] = {QStringLiteral("x"), QStringLiteral("e5"), QStringLiteral("0x1F"),
+                          QStringLiteral("٣")};
+
 // Random entry texts: plain numbers that often make a real date, and hostile pieces.
 class TextMaker {
   public:
     QString Year() { return Pick(Plain(-32768, 32767)); }
     QString Month() { return Pick(Plain(-1, 14)); }
     QString Day() { return Pick(Plain(-1, 33)); }
+
+    // Every character the texts can hold, lone surrogates each between two letters.
+    QString Repertoire() const {
+        QString text = QStringLiteral("0123456789") + kFullWidthMinus;
+        for (const char16_t c : kControls) {
+            text += QChar(c);
+        }
+        for (const char16_t c : kMarks) {
+            text += QChar(c);
+        }
+        for (char16_t digit = 0; digit < 10; ++digit) {
+            text += QChar(static_cast<char16_t>(kFullWidthZero + digit));
+        }
+        const auto add = [&text](const auto& pieces) {
+            for (const QString& piece : pieces) {
+                text += piece;
+            }
+        };
+        add(kEmoji);
+        add(kBlanks);
+        add(kSigns);
+        add(kWords);
+        for (const QChar c : oddCharacters_) {
+            text += c;
+        }
+        for (char32_t half = 0xD800; half <= 0xDFFF; ++half) {
+            text += QLatin1Char('x') + QChar(static_cast<char16_t>(half));
+        }
+        return text + QLatin1Char('x');
+    }
 
   private:
     int Uniform(int low, int high) { return std::uniform_int_distribution(low, high)(random_); }
@@ -133,52 +177,32 @@ class TextMaker {
             }
             case 3:  // a lone half of a surrogate pair
                 return QString(QChar(static_cast<char16_t>(Uniform(0xD800, 0xDFFF))));
-            case 4: {  // control characters
-                static constexpr char16_t kControls[] = {0x00, 0x07, 0x08, 0x09, 0x0A,
-                                                         0x0D, 0x1B, 0x7F, 0x85};
+            case 4:
                 return QString(QChar(kControls[Uniform(0, std::size(kControls) - 1)]));
-            }
-            case 5: {  // direction marks and overrides
-                static constexpr char16_t kMarks[] = {0x200F, 0x200E, 0x202E, 0x202D,
-                                                      0x061C, 0x2066, 0x2069};
+            case 5:
                 return QString(QChar(kMarks[Uniform(0, std::size(kMarks) - 1)]));
-            }
-            case 6: {  // emoji, one with a joiner sequence
-                static const QString kEmoji[] = {QString::fromUtf8("📅"), QString::fromUtf8("😀"),
-                                                 QString::fromUtf8("👨‍👩‍👧"),
-                                                 QString::fromUtf8("1️⃣")};
+            case 6:
                 return kEmoji[Uniform(0, std::size(kEmoji) - 1)];
-            }
             case 7: {  // full-width digits and signs
-                QString text = Uniform(0, 1) ? QStringLiteral("－") : QString();
+                QString text = Uniform(0, 1) ? kFullWidthMinus : QString();
                 for (int i = Uniform(1, 5); i > 0; --i) {
-                    text += QChar(static_cast<char16_t>(0xFF10 + Uniform(0, 9)));
+                    text += QChar(static_cast<char16_t>(kFullWidthZero + Uniform(0, 9)));
                 }
                 return text;
             }
-            case 8: {
-                static const QString kBlanks[] = {QStringLiteral(" "), QStringLiteral("\t"),
-                                                  QStringLiteral("\u3000")};
+            case 8:
                 return kBlanks[Uniform(0, std::size(kBlanks) - 1)];
-            }
-            case 9: {
-                static const QString kSigns[] = {QStringLiteral("-"), QStringLiteral("+"),
-                                                 QStringLiteral("\u2212"), QStringLiteral(".")};
+            case 9:
                 return kSigns[Uniform(0, std::size(kSigns) - 1)];
-            }
-            case 10: {
-                static const QString kWords[] = {QStringLiteral("x"), QStringLiteral("e5"),
-                                                 QStringLiteral("0x1F"), QStringLiteral("٣")};
+            case 10:
                 return kWords[Uniform(0, std::size(kWords) - 1)];
-            }
             default:
                 return oddCharacters_[Uniform(0, std::size(oddCharacters_) - 1)];
         }
     }
 
     std::mt19937 random_{20240229};
-    // Characters from anywhere in the first plane, drawn once: the fonts and glyphs they
-    // need are loaded while warming up, so later growth would be ours.
+    // Characters from anywhere in the first plane, drawn once.
     std::array<QChar, 64> oddCharacters_ = [this] {
         std::array<QChar, 64> characters;
         for (QChar& c : characters) {
@@ -223,9 +247,10 @@ class SoakTest : public QObject {
     }
 
     // Memory with the boxes emptied, so that the text laid out in them last does not count.
+    // setText() and not clear(), which would keep the removed text in the box's undo history.
     static long SettledResidentBytes(const std::array<QLineEdit*, 3>& boxes) {
         for (QLineEdit* box : boxes) {
-            box->clear();
+            box->setText(QString());
         }
         QCoreApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -260,8 +285,15 @@ void SoakTest::shouldEndEveryPressInAnAllowedStateWithoutGrowing() {
         QVERIFY(cells[i]);
     }
 
+    // Every character the texts can hold is laid out once before memory is first measured, so
+    // that the fonts, fallback faces and glyphs they need are loaded: on a machine with
+    // thousands of fonts, Qt's fallback patterns and faces alone grow by megabytes, once.
     TextMaker maker;
-    long warmResident = 0;
+    for (QLineEdit* box : texts_) {
+        box->setText(maker.Repertoire());
+    }
+    const long warmResident = SettledResidentBytes(texts_);
+    long halfwayResident = 0;
     for (int press = 1; press <= kPresses; ++press) {
         text1->setText(maker.Year());
         text2->setText(maker.Month());
@@ -289,19 +321,22 @@ void SoakTest::shouldEndEveryPressInAnAllowedStateWithoutGrowing() {
             form.repaint();
             QCoreApplication::processEvents();
         }
-        if (press == kWarmUpPresses) {
-            warmResident = SettledResidentBytes(texts_);
+        if (press == kPresses / 2) {
+            halfwayResident = SettledResidentBytes(texts_);
         }
     }
     const long finalResident = SettledResidentBytes(texts_);
     qInfo(
-        "%d presses, %ld messages; anonymous resident memory after %d presses %ld KiB, "
-        "at the end %ld KiB",
-        kPresses, form.allMessages, kWarmUpPresses, warmResident / 1024, finalResident / 1024);
+        "%d presses, %ld messages; anonymous resident memory before the first press %ld KiB, "
+        "halfway %ld KiB, at the end %ld KiB",
+        kPresses, form.allMessages, warmResident / 1024, halfwayResident / 1024,
+        finalResident / 1024);
 #ifndef TOKIMEKURI_SOAK_SKIP_MEMORY_CHECK
+    // A cache stops growing once it has seen everything; a leak goes on. Over the second half,
+    // a leak of 21 bytes a press passes the limit.
     constexpr long kAllowedGrowth = 1024 * 1024;
-    QVERIFY2(finalResident - warmResident <= kAllowedGrowth,
-             "anonymous resident memory grew by more than 1 MiB after the first presses");
+    QVERIFY2(finalResident - halfwayResident <= kAllowedGrowth,
+             "anonymous resident memory grew by more than 1 MiB over the second half");
 #endif
 }
 
