@@ -1,14 +1,19 @@
 #include <QApplication>
 #include <QDate>
 #include <QLocale>
+#include <cstdio>
+#include <cstdlib>
 
+#include "fixed_size_on_wayland.h"
 #include "font_warm_up.h"
 #include "form1.h"
+#include "platform_choice.h"
+#include "start_messages.h"
 #include "window_fonts.h"
-#include "window_system.h"
 
 int main(int argc, char* argv[]) {
-    PrepareWindowSystem();
+    HoldStartMessages();
+    ChoosePlatform();
     // Reading the font configuration is the longest single step of the start; it runs beside
     // the connection to the display instead of after it.
     FontWarmUp fontWarmUp;
@@ -17,11 +22,19 @@ int main(int argc, char* argv[]) {
     int qtArgc = argc > 0 ? 1 : 0;
     QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(TOKIMEKURI_APP_ID));
+    KeepFixedSizeWindowsNormalOnWayland();
     fontWarmUp.Wait();
     UseWindowFontForApplication();
 
     Form1 form1(QDate::currentDate);
     form1.Form_Load();
     form1.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // Qt 6.4 can hang closing its Wayland connection (its event thread waits for a read that
+    // the main thread prepared); the compositor forgets a client's windows when it goes.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }
