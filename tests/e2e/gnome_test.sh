@@ -34,7 +34,7 @@ on_fail() {
     echo "--- mutter's log:" >&2
     cat "$work/mutter.log" >&2 || true
     echo "--- program's standard error:" >&2
-    cat "$work/program.err" >&2 || true
+    grep -v '^\[' "$work/program.err" >&2 || true
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/gnome-failure.png" || true
 }
 
@@ -127,8 +127,9 @@ end_program
 echo "mutter's close button ends the program"
 
 # Natively on Wayland where the user asks for it: Qt's title bar, whose maximise button mutter
-# answers with a maximised state that the window leaves at once, staying in its place.
-start_program QT_QPA_PLATFORM=wayland
+# answers with a maximised state that the window leaves at once, in its place, without drawing
+# a frame of that state (read from the protocol log).
+start_program QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=1
 find_windows 1
 [[ -z $(on_xwayland xdotool search --pid "$pid" 2>/dev/null || true) ]] ||
     fail "the program made X11 windows, though QT_QPA_PLATFORM=wayland"
@@ -140,6 +141,10 @@ show_date 2000 2 29 7 red 0
 find_windows 1
 ((cx == placed_x && cy == placed_y)) ||
     fail "the maximise button moved the window from $placed_x,$placed_y to $cx,$cy"
+grep -q 'xdg_toplevel@[0-9]*\.configure(800, 600,' "$work/program.err" ||
+    fail "mutter was not asked to maximise the window"
+frames=$(large_frames "$work/program.err" 360 380)
+((frames == 0)) || fail "the window drew $frames frame(s) of the maximised state"
 echo "Qt's maximise button leaves the window at its size, in its place"
 point_at $((cx + 338)) $((cy - 33))
 xdotool click 1

@@ -88,21 +88,20 @@ find_windows() {
     fail "expected $want window(s) of their own size, found: $(tr '\n' ' ' <<<"$list")"
 }
 
-# A hash of the main window's client area in the last shot.
-client_pixels() { convert "$work/shot.png" -crop "352x318+$cx+$cy" +repage rgb:- | md5sum; }
-
 # Number of pixels of a colour class in a box of the main window's client area.
 count_pixels() { count_class "$work/shot.png" "$1" "$(($2 + cx))" "$(($3 + cy))" "$4" "$5"; }
 
 # Clicks into the year box, types a date into the three boxes and presses 表示 with Space;
-# waits until the client area changes, cell $4 shows $5 and cell $6 shows no ink.
+# waits until the panel (the grid and the sign behind it) changes, cell $4 shows $5 and cell $6
+# shows no ink. The panel is read after the pointer has come to rest in the year box, and away
+# from the boxes' blinking text cursor, so that only a drawing of the date can change it.
 #   show_date YEAR MONTH DAY CELL red|blue EMPTY_CELL
 show_date() {
     local field
-    shot
-    shown_before=$(client_pixels)
     point_at $((cx + 40)) $((cy + 36))
     xdotool click 1
+    shot
+    panel_before=$(panel_pixels)
     for field in "$1" "$2" "$3"; do
         xdotool key --clearmodifiers ctrl+a
         xdotool type --delay 20 "$field"
@@ -112,10 +111,38 @@ show_date() {
     wait_until 10 "after $1-$2-$3 cell $4 never showed $5 alone" shows_date "$4" "$5" "$6"
 }
 
+# A hash of the panel of the main window's client area in the last shot.
+panel_pixels() { convert "$work/shot.png" -crop "337x225+$((cx + 8))+$((cy + 56))" +repage rgb:- | md5sum; }
+
 shows_date() {
     shot
     # shellcheck disable=SC2046
-    [[ $(client_pixels) != "$shown_before" ]] &&
+    [[ $(panel_pixels) != "$panel_before" ]] &&
         (($(count_pixels "$2" $(cell_box "$1")) >= 5)) &&
         (($(count_pixels ink $(cell_box "$3")) == 0))
+}
+
+# From a program's WAYLAND_DEBUG log: how many frames it committed to a window while the
+# configuration it had last acknowledged there asked for more than W x H (a maximised or
+# full-screen state of its compositor).
+#   large_frames LOG W H
+large_frames() {
+    awk -v w="$2" -v h="$3" '
+        function id(pattern) { return match($0, pattern) ? substr($0, RSTART, RLENGTH) : "" }
+        /get_xdg_surface\(new id/ { surface_of[id("xdg_surface@[0-9]+")] = id("wl_surface@[0-9]+") }
+        /get_toplevel\(new id/ { frame_of[id("xdg_toplevel@[0-9]+")] = id("xdg_surface@[0-9]+") }
+        !/->/ && /xdg_toplevel@[0-9]+\.configure\(/ {
+            split(substr($0, index($0, "configure(") + 10), size, /[ ,]+/)
+            large[frame_of[id("xdg_toplevel@[0-9]+")]] = size[1] + 0 > w || size[2] + 0 > h
+        }
+        /-> xdg_surface@[0-9]+\.ack_configure/ {
+            frame = id("xdg_surface@[0-9]+"); acked_large[surface_of[frame]] = large[frame]
+        }
+        /-> wl_surface@[0-9]+\.attach\(wl_buffer/ { attached[id("wl_surface@[0-9]+")] = 1 }
+        /-> wl_surface@[0-9]+\.commit\(\)/ {
+            surface = id("wl_surface@[0-9]+")
+            if (attached[surface] && acked_large[surface]) n++
+            attached[surface] = 0
+        }
+        END { print n + 0 }' "$1"
 }
