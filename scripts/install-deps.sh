@@ -12,8 +12,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-d
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
       weston qt6-wayland openbox qt6-gtk-platformtheme)
-# Wayland desktops: a weston module of the tests' own, and GNOME's mutter with its Xwayland.
-test+=(libweston-10-dev mutter xwayland dbus-daemon)
+# Wayland desktops: a weston module of the tests' own, GNOME's mutter with its Xwayland, sway.
+test+=(libweston-10-dev mutter xwayland dbus-daemon sway)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
