@@ -58,8 +58,9 @@ class RefuseLargeStates : public QObject {
 
 // weston's desktop maximises any window, ends a client whose next frame is not of the
 // maximised size, and takes a state back only after a frame of it (it compares a request with
-// the last state committed). As Qt keeps a window within its maximum size, a fixed window has no
-// maximum there, answers a large state at the size asked for, and leaves it after that frame.
+// the last state committed). As Qt keeps a window within its minimum and maximum sizes, a fixed
+// window has neither there (it may be larger than the screen), answers a large state at the
+// size asked for, and leaves it after that frame.
 class AnswerLargeStates : public QObject {
   public:
     using QObject::QObject;
@@ -73,6 +74,7 @@ class AnswerLargeStates : public QObject {
         if (event->type() == QEvent::Show) {
             // Before the window is mapped, and after a message box has fixed its size.
             if (window->isTopLevel() && window->minimumSize() == window->maximumSize()) {
+                window->setMinimumSize(QSize(0, 0));
                 window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
             }
         } else if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&

@@ -6,6 +6,7 @@
 // that state shows; where the compositor sends the state again (a shell that shows every
 // window full screen), it draws at its own size, which such a shell centres. weston's desktop
 // is answered apart: it ends a client that does not fill a maximised state and gives the state
-// back only after a frame of it, so there a fixed window has no maximum size and shows one
-// frame of the state before it leaves. Call once the QApplication is made; nothing off Wayland.
+// back only after a frame of it, so there a fixed window has no minimum or maximum size and
+// shows one frame of the state before it leaves. Call once the QApplication is made; nothing off
+// Wayland.
 void KeepFixedSizeWindowsNormalOnWayland();

@@ -147,4 +147,19 @@ status=$exit_status
 pid=
 ((status == 0)) || fail "exit status $status"
 ! grep -qi "protocol error" "$work/program.err" || fail "a Wayland protocol error was reported"
+
+# At scale 2 the window is larger than weston's 800 x 600 output, and weston's maximise still
+# asks for exactly that size: the program answers it and goes on until Alt+F4.
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_SCALE_FACTOR=2 env -u DISPLAY "$program" \
+    2>"$work/program.err" &
+pid=$!
+large_window_shown() { shot; [[ -n $(regions 'rgb(0,192,0)') ]]; }
+wait_until 10 "the window did not show at scale 2" large_window_shown
+point_at 400 300
+xdotool click 1 key super+shift+m
+xdotool key alt+F4
+reap "$pid" 10
+pid=
+((exit_status == 0)) || fail "exit status $exit_status after a maximise at scale 2: $(cat "$work/program.err")"
+echo "a maximise request at scale 2, larger than the screen, leaves the program running"
 echo "program on Wayland: passed"
