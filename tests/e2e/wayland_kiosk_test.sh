@@ -29,6 +29,8 @@ cleanup() {
 trap cleanup EXIT
 
 on_fail() {
+    echo "--- weston's log:" >&2
+    cat "$work/weston.log" >&2 || true
     echo "--- program's standard error:" >&2
     cat "$work/program.err" >&2 || true
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/kiosk-failure.png" || true
