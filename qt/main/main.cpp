@@ -13,10 +13,10 @@
 
 int main(int argc, char* argv[]) {
     HoldStartMessages();
-    ChoosePlatform();
     // Reading the font configuration is the longest single step of the start; it runs beside
-    // the connection to the display instead of after it.
+    // the choice of the platform and the connection to the display instead of after them.
     FontWarmUp fontWarmUp;
+    ChoosePlatform();
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     // The program takes no command line: Qt sees only the program's name.
     int qtArgc = argc > 0 ? 1 : 0;
