@@ -7,7 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-dev
+build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-dev libwayland-dev
        qt6-translations-l10n fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
@@ -19,6 +19,8 @@ test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils image
 test_bare=(kwin-x11 kwin-style-breeze metacity fluxbox x11-xserver-utils)
 # The window tests compare the windows in these locales with C.UTF-8.
 test_locales=(ja_JP.UTF-8 zh_CN.UTF-8 ko_KR.UTF-8)
+# Wayland desktops: a weston module of the tests' own, GNOME's mutter with its Xwayland, sway.
+test+=(libweston-10-dev mutter xwayland dbus-daemon sway)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 

@@ -37,6 +37,8 @@ class Form1 : public QMainWindow, public CalendarView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Refused while the About window or the message box is open.
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void CreateControls(QWidget* client);

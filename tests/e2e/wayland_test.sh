@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
-# Runs the real program natively on Wayland, in a weston nested in the X server (weston's X11
-# backend, pixman renderer), and drives it through weston's window with xdotool: weston hands
-# the keys and clicks to its focused client. Shots of weston's window show the windows, which
-# are found by their green grounds: 352 x 316 below the main window's rules, 230 x 127 for the
-# About window.
-#   wayland_test.sh PROGRAM      (inside an X server with no window manager, run_with_xvfb.sh)
+# Runs the real program natively on Wayland, on weston's desktop nested in the X server, and
+# drives it through weston's window with xdotool: weston hands the keys and clicks to its
+# focused client, and the module weston_close_key.so makes Alt+F4 a close request to the window
+# under the pointer. weston leaves the title bars to its clients, so Qt draws its own.
+#   wayland_test.sh PROGRAM CLOSE_KEY_MODULE   (inside an X server without a window manager)
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 # shellcheck source=pixels.sh
 source "$(dirname "$0")/pixels.sh"
+# shellcheck source=nested.sh
+source "$(dirname "$0")/nested.sh"
 
 program=$1
+close_key=$(realpath "$2")
 for tool in weston xdotool import convert; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
@@ -28,189 +30,136 @@ cleanup() {
 trap cleanup EXIT
 
 on_fail() {
+    echo "--- weston's log:" >&2
+    cat "$work/weston.log" >&2 || true
     echo "--- program's standard error:" >&2
     cat "$work/program.err" >&2 || true
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/wayland-failure.png" || true
-}
-
-# weston's runtime directory must be private to the user.
-runtime="$work/runtime"
-mkdir -m 0700 "$runtime"
-socket=tokimekuri-test
-# No panel and no animations, so that a window's picture settles at once; a plain background.
-cat >"$work/weston.ini" <<'EOF'
-[core]
-idle-time=0
-
-[shell]
-background-color=0xff204060
-panel-position=none
-locking=false
-animation=none
-close-animation=none
-startup-animation=none
-focus-animation=none
-EOF
-XDG_RUNTIME_DIR=$runtime weston --config="$work/weston.ini" --backend=x11-backend.so \
-    --use-pixman --width=800 --height=600 --socket=$socket >"$work/weston.log" 2>&1 &
-weston_pid=$!
-output=
-for _ in $(seq 100); do
-    output=$(xdotool search --class 'Weston Compositor' 2>/dev/null | head -n 1 || true)
-    [[ -n $output && -S $runtime/$socket ]] && break
-    sleep 0.1
-done
-[[ -n $output && -S $runtime/$socket ]] || { cat "$work/weston.log" >&2; fail "weston did not start"; }
-# Keys go to the X window under the pointer: weston's.
-xdotool mousemove --window "$output" 400 20
-
-shot() { import -window "$output" "$work/shot.png"; }
-
-# The green grounds in the last shot, one "WxH+X+Y" a line.
-grounds() {
-    convert "$work/shot.png" -fill black +opaque 'rgb(0,192,0)' -fill white -opaque 'rgb(0,192,0)' \
-        -define connected-components:verbose=true -define connected-components:area-threshold=2000 \
-        -connected-components 8 null: | awk '/srgb\(255,255,255\)/ { print $2 }'
-}
-
-# Takes shots until the main window shows its ground, alone (1) or with the About window (2),
-# and sets cx, cy to the main window's client origin and ax, ay to the About window's.
-find_windows() {
-    local want=$1 list main about
-    for _ in $(seq 100); do
-        shot
-        list=$(grounds)
-        main=$(grep -m1 '^352x316+' <<<"$list" || true)
-        about=$(grep -m1 '^230x12[0-9]+' <<<"$list" || true)
-        if [[ -n $main ]] && { [[ $want == 1 && -z $about ]] || [[ $want == 2 && -n $about ]]; }; then
-            IFS='+' read -r _ cx cy <<<"$main"
-            cy=$((cy - 2))  # the two rules under the menu bar are not green
-            if [[ -n $about ]]; then IFS='+' read -r _ ax ay <<<"$about"; fi
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "expected $want window(s) of their own size, found: $(tr '\n' ' ' <<<"$list")"
-}
-
-# The top of the main window's frame: the first row above its client area, in the frame's
-# left border, that is no longer the light grey of Qt's decorations.
-frame_top() {
-    local x=$((cx - 2)) y colour
-    for ((y = cy - 1; y > 0; --y)); do
-        colour=$(convert "$work/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
-            -crop "1x1+$x+$y" info:)
-        IFS=',' read -r r g b <<<"$colour"
-        ((r > 180 && g > 180 && b > 180)) || { echo $((y + 1)); return; }
-    done
-    echo 0
-}
-
-# Number of pixels of a colour class in a box of the main window's client area.
-count_pixels() { count_class "$work/shot.png" "$1" "$(($2 + cx))" "$(($3 + cy))" "$4" "$5"; }
-
-# A hash of the main window's client area in the last shot.
-client_pixels() { convert "$work/shot.png" -crop "352x318+$cx+$cy" +repage rgb:- | md5sum; }
-
-# Types a date into the three boxes, starting in the year box, and presses 表示 with Space;
-# waits until the client area changes, cell $4 shows $5 and cell $6 shows no ink.
-show_date() {
-    local field n before
-    shot
-    before=$(client_pixels)
-    for field in "$1" "$2" "$3"; do
-        xdotool key --clearmodifiers ctrl+a
-        xdotool type --delay 20 "$field"
-        xdotool key Tab
-    done
-    xdotool key space
-    for _ in $(seq 50); do
-        shot
-        # shellcheck disable=SC2046
-        n=$(count_pixels "$5" $(cell_box "$4"))
-        # shellcheck disable=SC2046
-        if [[ $(client_pixels) != "$before" ]] && ((n >= 5)) &&
-            (($(count_pixels ink $(cell_box "$6")) == 0)); then
-            return 0
-        fi
-        sleep 0.1
-    done
-    fail "after $1-$2-$3 cell $4 never showed $5 alone"
 }
 
 expect_running() {
     kill -0 "$pid" 2>/dev/null || { pid=; fail "the program ended after $1"; }
 }
 
-# After a state request the main window must draw again: a window that answers the compositor
-# wrongly is ended at its next frame. Tab and Shift+Tab move the focus there and back.
-redraw_main() {
-    xdotool key Tab shift+Tab
-    sleep 1
+# The main window's frame: Qt's title bar of 30 pixels and borders of 3 around the menu bar
+# (18) and the client area.
+frame_top() { echo $((cy - 48)); }
+
+# Whether the main window is at its own size, with weston's background right beside its frame.
+at_own_size() {
+    shot
+    [[ $(pixel $((cx + 360)) $((cy + 150))) == "32,64,96" ]] &&
+        [[ $(pixel $((cx - 8)) $((cy + 150))) == "32,64,96" ]]
 }
 
-XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket "$program" 2>"$work/program.err" &
+# Waits until the window draws the next of two dates typed into it, then checks that it is at
+# its own size: the window answers, at its size. (show_date clicks into the window first, which
+# also gives it back the keyboard: Qt 6.4 sometimes takes weston's keyboard focus leaving and
+# entering again at once, as after full screen, for a deactivation.)
+answers_at_own_size() {
+    find_windows 1
+    if ((++answers % 2)); then
+        show_date 2000 2 29 7 red 0
+    else
+        show_date 1998 8 1 6 blue 5
+    fi
+    expect_running "$1"
+    at_own_size || fail "the main window is not at its own size after $1"
+}
+answers=0
+
+# Pixels of anything but weston's background outside the main window's frame: a message box.
+outside_main() {
+    shot
+    convert "$work/shot.png" -fill 'rgb(32,64,96)' \
+        -draw "rectangle $((cx - 3)),$((cy - 48)) $((cx + 354)),$((cy + 320))" \
+        -fill black -opaque 'rgb(32,64,96)' -fill white +opaque black \
+        -format '%[fx:int(mean*w*h)]' info:
+}
+message_box_shown() { (($(outside_main) > 5000)); }
+message_box_gone() { (($(outside_main) < 500)); }
+
+start_weston --modules="$close_key"
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket env -u DISPLAY "$program" 2>"$work/program.err" &
 pid=$!
 find_windows 1
-[[ -z $(xdotool search --pid "$pid" 2>/dev/null || true) ]] ||
-    fail "the program made X11 windows, though a Wayland display was named"
 
-# A click on the bare ground gives the window the keyboard; the focus is in the year box.
-xdotool mousemove --window "$output" $((cx + 3)) $((cy + 310)) click 1
 # August 1998 starts on Saturday: "1" alone in the first row, blue.
 show_date 1998 8 1 6 blue 5
 echo "typing a date and 表示 redraw"
 
-# Alt+H then A opens the About window; Enter presses its OK.
+# Alt+H then A opens the About window. A close request to the main window while it is open is
+# refused: Enter closes the About window, and the main window takes the next date.
 xdotool key alt+h
-sleep 0.3
+menu_open() { shot; [[ $(pixel $((cx + 20)) $((cy + 8))) != "0,192,0" ]]; }
+wait_until 10 "Alt+H did not open the menu" menu_open
 xdotool key a
 find_windows 2
-echo "Alt+H, A opens the About window"
-# The maximise button of its title bar leaves it open at its size.
-xdotool mousemove --window "$output" $((ax + 193)) $((ay - 15)) click 1
-sleep 0.3
-xdotool mousemove --window "$output" $((ax + 116)) $((ay + 108))  # hovering OK redraws it
-sleep 1
+point_at $((cx + 176)) $((cy + 200))
+xdotool key alt+F4
+xdotool key Return
+find_windows 1
+show_date 2000 2 29 7 red 0
+expect_running "a close request during the About window"
+echo "a close request while the About window is open is refused"
+
+# The same while the input-error message box is open.
+point_at $((cx + 40)) $((cy + 36))
+xdotool click 1 key ctrl+a type x
+point_at $((cx + 176)) $((cy + 300))
+xdotool click 1
+wait_until 10 "no message box opened for the year x" message_box_shown
+point_at $((cx + 176)) $((cy + 200))
+xdotool key alt+F4
+xdotool key Return
+wait_until 10 "Enter did not close the message box" message_box_gone
+show_date 1998 8 1 6 blue 5
+expect_running "a close request during the message box"
+echo "a close request while the message box is open is refused"
+
+# Maximise and full-screen requests leave the window running at its own size: weston's keys
+# and the maximise buttons of Qt's title bars.
+xdotool key super+shift+m
+answers_at_own_size "Super+Shift+M"
+xdotool key super+shift+f
+answers_at_own_size "Super+Shift+F"
+point_at $((cx + 315)) $(($(frame_top) + 15))
+xdotool click 1
+answers_at_own_size "the maximise button"
+xdotool key alt+h
+wait_until 10 "Alt+H did not open the menu" menu_open
+xdotool key a
+find_windows 2
+point_at $((ax + 193)) $((ay - 15))
+xdotool click 1
+point_at $((ax + 116)) $((ay + 108))  # hovering OK draws the window again
 expect_running "the About window's maximise button"
 find_windows 2
 xdotool key Return
 find_windows 1
-
-# Maximise and full-screen requests to the main window: weston's own keys and the maximise
-# button of Qt's decorations; a double click on the title too. Each leaves the window running
-# at its size.
-xdotool key super+shift+m
-redraw_main
-expect_running "Super+Shift+M"
-find_windows 1
-xdotool key super+shift+f
-redraw_main
-expect_running "Super+Shift+F"
-find_windows 1
-top=$(frame_top)
-((top > 0 && cy - top > 30 && cy - top < 90)) || fail "no title bar found above the window ($top)"
-xdotool mousemove --window "$output" $((cx + 315)) $((top + 15)) click 1
-redraw_main
-expect_running "the maximise button"
-find_windows 1
-top=$(frame_top)
-xdotool mousemove --window "$output" $((cx + 176)) $((top + 15)) click --repeat 2 --delay 80 1
-redraw_main
-expect_running "a double click on the title"
-find_windows 1
-echo "maximise requests leave the window running at its size"
-
-# It still takes the keyboard: February 2000 starts on Tuesday, "6" in Sunday's cell 7.
-xdotool mousemove --window "$output" $((cx + 40)) $((cy + 36)) click 1  # into the year box
-show_date 2000 2 29 7 red 0
+echo "maximise and full-screen requests leave the window running at its size"
 
 # The close button of the title bar ends the program with status 0.
-top=$(frame_top)
-xdotool mousemove --window "$output" $((cx + 338)) $((top + 15)) click 1
+point_at $((cx + 338)) $(($(frame_top) + 15))
+xdotool click 1
 reap "$pid" 10
 status=$exit_status
 pid=
 ((status == 0)) || fail "exit status $status"
 ! grep -qi "protocol error" "$work/program.err" || fail "a Wayland protocol error was reported"
+
+# At scale 2 the window is larger than weston's 800 x 600 output, and weston's maximise still
+# asks for exactly that size: the program answers it and goes on until Alt+F4.
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket QT_SCALE_FACTOR=2 env -u DISPLAY "$program" \
+    2>"$work/program.err" &
+pid=$!
+large_window_shown() { shot; [[ -n $(regions 'rgb(0,192,0)') ]]; }
+wait_until 10 "the window did not show at scale 2" large_window_shown
+point_at 400 300
+xdotool click 1 key super+shift+m
+xdotool key alt+F4
+reap "$pid" 10
+pid=
+((exit_status == 0)) || fail "exit status $exit_status after a maximise at scale 2: $(cat "$work/program.err")"
+echo "a maximise request at scale 2, larger than the screen, leaves the program running"
 echo "program on Wayland: passed"

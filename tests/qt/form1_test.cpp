@@ -191,6 +191,8 @@ class Form1Test : public QObject {
     void textStartsAtTheLeftEdgeOfItsLabel();
     void signLiesUnderTheDigitsOfTheMiddleCells();
     void versionMenuItemOpensTheModalAboutWindowFromTheKeyboard();
+    void closingIsRefusedWhileAModalWindowIsOpen_data();
+    void closingIsRefusedWhileAModalWindowIsOpen();
 };
 
 void Form1Test::initTestCase() {
@@ -912,6 +914,40 @@ void Form1Test::versionMenuItemOpensTheModalAboutWindowFromTheKeyboard() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(form->findChild<Form2*>() == nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), text3);
+}
+
+void Form1Test::closingIsRefusedWhileAModalWindowIsOpen_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("About window") << true;
+    QTest::newRow("input-error message box") << false;
+}
+
+// A close request reaches the main window under a modal one on Wayland (a compositor's close
+// button or key); it must go unanswered, as on X11.
+void Form1Test::closingIsRefusedWhileAModalWindowIsOpen() {
+    QFETCH(bool, about);
+    const auto form = LoadedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+
+    bool closed = true;
+    bool visible = false;
+    QObject guard;
+    WhenModalOpens(&guard, [&](QWidget* modal) {
+        closed = form->close();
+        visible = form->isVisible();
+        modal->close();
+    });
+    if (about) {
+        form->findChild<QAction*>("mnuver")->trigger();
+    } else {
+        form->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("x"));
+        QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+    QVERIFY(!closed);
+    QVERIFY(visible);
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(form->close());
 }
 
 QTEST_MAIN(Form1Test)

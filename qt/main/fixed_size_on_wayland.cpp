@@ -1,0 +1,111 @@
+#include "fixed_size_on_wayland.h"
+
+#if defined(TOKIMEKURI_HAVE_WAYLAND)
+
+#include <QApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+#include "wayland_globals.h"
+
+namespace {
+
+constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+QWidget* WidgetOf(const QWindow* window) {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    const auto found = std::find_if(widgets.begin(), widgets.end(), [window](QWidget* widget) {
+        return widget->windowHandle() == window;
+    });
+    return found != widgets.end() ? *found : nullptr;
+}
+
+// Where the compositor takes a state back as soon as it is asked to: a fixed window draws
+// nothing in the maximised or full-screen state, and asks at once to leave it.
+class RefuseLargeStates : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The compositor's states reach the window as spontaneous state changes.
+        if (event->type() != QEvent::WindowStateChange || !event->spontaneous() ||
+            !watched->isWindowType()) {
+            return false;
+        }
+        auto* window = static_cast<QWindow*>(watched);
+        QWidget* widget = WidgetOf(window);
+        if (widget == nullptr || window->minimumSize() != window->maximumSize()) {
+            return false;
+        }
+        if (widget->property(kWaiting).toBool()) {
+            // The compositor has taken the state back, or insists on it: draw at its own size.
+            widget->setProperty(kWaiting, false);
+            widget->setUpdatesEnabled(true);
+        } else if (window->windowStates() & kLarge) {
+            widget->setUpdatesEnabled(false);
+            widget->setProperty(kWaiting, true);
+            window->setWindowStates(window->windowStates() & ~kLarge);
+        }
+        return false;
+    }
+
+  private:
+    static constexpr const char* kWaiting = "tokimekuriWaitingForNormalState";
+};
+
+// weston's desktop maximises any window, ends a client whose next frame is not of the
+// maximised size, and takes a state back only after a frame of it (it compares a request with
+// the last state committed). As Qt keeps a window within its minimum and maximum sizes, a fixed
+// window has neither there (it may be larger than the screen), answers a large state at the
+// size asked for, and leaves it after that frame.
+class AnswerLargeStates : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWindowType()) {
+            return false;
+        }
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Show) {
+            // Before the window is mapped, and after a message box has fixed its size.
+            if (window->isTopLevel() && window->minimumSize() == window->maximumSize()) {
+                window->setMinimumSize(QSize(0, 0));
+                window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            }
+        } else if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+                   (window->windowStates() & kLarge)) {
+            // Queued, so that it runs after the frame that the state change paints; Qt returns
+            // to the size of the normal state itself.
+            QMetaObject::invokeMethod(
+                window, [window] { window->setWindowStates(window->windowStates() & ~kLarge); },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepFixedSizeWindowsNormalOnWayland() {
+    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        return;
+    }
+    const auto& globals = WaylandGlobals();
+    if (globals &&
+        std::find(globals->begin(), globals->end(), "weston_desktop_shell") != globals->end()) {
+        qApp->installEventFilter(new AnswerLargeStates(qApp));
+    } else {
+        qApp->installEventFilter(new RefuseLargeStates(qApp));
+    }
+}
+
+#else
+
+void KeepFixedSizeWindowsNormalOnWayland() {}
+
+#endif

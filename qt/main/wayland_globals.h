@@ -1,0 +1,12 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// The interfaces that the Wayland compositor named by WAYLAND_DISPLAY offers, such as
+// "zxdg_decoration_manager_v1" (it draws the windows' title bars) or "weston_desktop_shell"
+// (weston's desktop); nothing where none answers or the display is a handed-down socket. Asked
+// once, on a connection of its own, through the libwayland-client that Qt's Wayland plugin uses; a
+// start on X11 never loads it.
+const std::optional<std::vector<std::string>>& WaylandGlobals();

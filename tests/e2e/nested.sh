@@ -1,0 +1,148 @@
+# shellcheck shell=bash disable=SC2034,SC2154  # sets and reads the sourcing script's variables
+# Compositors nested in the test's X server, and the program's windows in shots of them, for the
+# end-to-end scripts to source after common.sh and pixels.sh. The script sets work (a private
+# temporary folder); start_weston or the script itself sets output (the nested compositor's X
+# window).
+
+# Starts weston in an 800 x 600 window of the X server, with its X11 backend and the pixman
+# renderer, on a socket of its own in $work/runtime; sets output, runtime, socket and
+# weston_pid. No animations (a window's picture settles at once), a plain background
+# (rgb(32,64,96)) and no on-screen keyboard over the windows.
+#   start_weston [WESTON_ARG...]
+start_weston() {
+    runtime="$work/runtime"
+    mkdir -m 0700 "$runtime"
+    socket=tokimekuri-test
+    cat >"$work/weston.ini" <<'EOF'
+[core]
+idle-time=0
+
+[shell]
+background-color=0xff204060
+panel-position=none
+locking=false
+animation=none
+close-animation=none
+startup-animation=none
+focus-animation=none
+
+[input-method]
+path=
+EOF
+    XDG_RUNTIME_DIR=$runtime weston --config="$work/weston.ini" --backend=x11-backend.so \
+        --use-pixman --width=800 --height=600 --socket=$socket "$@" >"$work/weston.log" 2>&1 &
+    weston_pid=$!
+    output=
+    wait_until 10 "weston did not start (its log: $work/weston.log)" weston_is_up
+}
+
+weston_is_up() {
+    output=$(xdotool search --class 'Weston Compositor' 2>/dev/null | head -n 1 || true)
+    [[ -n $output && -S $runtime/$socket ]]
+}
+
+# Moves the pointer to X, Y in the nested compositor's window. The pointer leaves the window
+# first: weston's X11 backend follows the pointer by its motion from where it last entered,
+# so a window it entered before weston was ready leaves weston's pointer elsewhere.
+#   point_at X Y
+point_at() {
+    xdotool mousemove 1279 1023
+    xdotool mousemove --window "$output" "$1" "$2"
+}
+
+shot() { import -window "$output" "$work/shot.png"; }
+
+# The colour of a pixel of the last shot, as "R,G,B".
+pixel() {
+    convert "$work/shot.png" -format "%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]" \
+        -crop "1x1+$1+$2" info:
+}
+
+# The regions of one colour in the last shot, of 2000 pixels or more, one "WxH+X+Y" a line.
+#   regions COLOUR
+regions() {
+    convert "$work/shot.png" -fill black +opaque "$1" -fill white -opaque "$1" \
+        -define connected-components:verbose=true -define connected-components:area-threshold=2000 \
+        -connected-components 8 null: | awk '/srgb\(255,255,255\)/ { print $2 }'
+}
+
+# Takes shots until the main window shows its green ground, alone (1) or with the About window
+# (2), and sets cx, cy to the main window's client origin and ax, ay to the About window's:
+# 352 x 316 below the main window's two rules, 230 x 127 for the About window.
+#   find_windows 1|2
+find_windows() {
+    local want=$1 list main about
+    for _ in $(seq 100); do
+        shot
+        list=$(regions 'rgb(0,192,0)')
+        main=$(grep -m1 '^352x316+' <<<"$list" || true)
+        about=$(grep -m1 '^230x12[0-9]+' <<<"$list" || true)
+        if [[ -n $main ]] && { [[ $want == 1 && -z $about ]] || [[ $want == 2 && -n $about ]]; }; then
+            IFS='+' read -r _ cx cy <<<"$main"
+            cy=$((cy - 2))  # the two rules under the menu bar are not green
+            if [[ -n $about ]]; then IFS='+' read -r _ ax ay <<<"$about"; fi
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "expected $want window(s) of their own size, found: $(tr '\n' ' ' <<<"$list")"
+}
+
+# Number of pixels of a colour class in a box of the main window's client area.
+count_pixels() { count_class "$work/shot.png" "$1" "$(($2 + cx))" "$(($3 + cy))" "$4" "$5"; }
+
+# Clicks into the year box, types a date into the three boxes and presses 表示 with Space;
+# waits until the panel (the grid and the sign behind it) changes, cell $4 shows $5 and cell $6
+# shows no ink. The panel is read after the pointer has come to rest in the year box, and away
+# from the boxes' blinking text cursor, so that only a drawing of the date can change it.
+#   show_date YEAR MONTH DAY CELL red|blue EMPTY_CELL
+show_date() {
+    local field
+    point_at $((cx + 40)) $((cy + 36))
+    xdotool click 1
+    shot
+    panel_before=$(panel_pixels)
+    for field in "$1" "$2" "$3"; do
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --delay 20 "$field"
+        xdotool key Tab
+    done
+    xdotool key space
+    wait_until 10 "after $1-$2-$3 cell $4 never showed $5 alone" shows_date "$4" "$5" "$6"
+}
+
+# A hash of the panel of the main window's client area in the last shot.
+panel_pixels() { convert "$work/shot.png" -crop "337x225+$((cx + 8))+$((cy + 56))" +repage rgb:- | md5sum; }
+
+shows_date() {
+    shot
+    # shellcheck disable=SC2046
+    [[ $(panel_pixels) != "$panel_before" ]] &&
+        (($(count_pixels "$2" $(cell_box "$1")) >= 5)) &&
+        (($(count_pixels ink $(cell_box "$3")) == 0))
+}
+
+# From a program's WAYLAND_DEBUG log: how many frames it committed to a window while the
+# configuration it had last acknowledged there asked for more than W x H (a maximised or
+# full-screen state of its compositor).
+#   large_frames LOG W H
+large_frames() {
+    awk -v w="$2" -v h="$3" '
+        function id(pattern) { return match($0, pattern) ? substr($0, RSTART, RLENGTH) : "" }
+        /get_xdg_surface\(new id/ { surface_of[id("xdg_surface@[0-9]+")] = id("wl_surface@[0-9]+") }
+        /get_toplevel\(new id/ { frame_of[id("xdg_toplevel@[0-9]+")] = id("xdg_surface@[0-9]+") }
+        !/->/ && /xdg_toplevel@[0-9]+\.configure\(/ {
+            split(substr($0, index($0, "configure(") + 10), size, /[ ,]+/)
+            large[frame_of[id("xdg_toplevel@[0-9]+")]] = size[1] + 0 > w || size[2] + 0 > h
+        }
+        /-> xdg_surface@[0-9]+\.ack_configure/ {
+            frame = id("xdg_surface@[0-9]+"); acked_large[surface_of[frame]] = large[frame]
+        }
+        /-> wl_surface@[0-9]+\.attach\(wl_buffer/ { attached[id("wl_surface@[0-9]+")] = 1 }
+        /-> wl_surface@[0-9]+\.commit\(\)/ {
+            surface = id("wl_surface@[0-9]+")
+            if (attached[surface] && acked_large[surface]) n++
+            attached[surface] = 0
+        }
+        END { print n + 0 }' "$1"
+}
