@@ -11,7 +11,8 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-d
        qt6-translations-l10n fonts-ipafont-gothic fonts-aoyagi-kouzan-t)
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
-      weston qt6-wayland openbox qt6-gtk-platformtheme)
+      weston qt6-wayland openbox qt6-gtk-platformtheme
+      googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
