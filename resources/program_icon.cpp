@@ -1,6 +1,5 @@
 #include "program_icon.h"
 
-#include <QImage>
 #include <string_view>
 
 #include "tokimekuri.xpm"
@@ -24,46 +23,37 @@ int TakeNumber(std::string_view& text) {
     return value;
 }
 
+}  // namespace
+
 // The compiled-in XPM, decoded by hand: it holds one character a pixel and colours written as
-// #RRGGBB or None, and Qt's general XPM reader would pull the C library's scanf in at start-up
-// for it.
-QImage DecodeIcon() {
+// #RRGGBB or None. A general XPM reader (Qt's) would pull the C library's scanf in at start-up.
+Picture ProgramIcon() {
     std::string_view header = tokimekuri_xpm[0];
-    const int width = TakeNumber(header);
-    const int height = TakeNumber(header);
+    Picture picture;
+    picture.width = TakeNumber(header);
+    picture.height = TakeNumber(header);
     const int colours = TakeNumber(header);
 
-    QRgb palette[128] = {};
+    std::uint32_t palette[128] = {};
     for (int i = 1; i <= colours; ++i) {
         const std::string_view line = tokimekuri_xpm[i];
         const std::string_view value = line.substr(line.find(" c ") + 3);
-        QRgb rgb = 0;  // None: transparent
+        std::uint32_t argb = 0;  // None: transparent
         if (value.size() == 7 && value[0] == '#') {
             for (char c : value.substr(1)) {
-                rgb = rgb * 16 + static_cast<QRgb>(HexDigit(c));
+                argb = argb * 16 + static_cast<std::uint32_t>(HexDigit(c));
             }
-            rgb |= 0xFF000000u;
+            argb |= 0xFF000000u;
         }
-        palette[static_cast<unsigned char>(line[0]) & 0x7F] = rgb;
+        palette[static_cast<unsigned char>(line[0]) & 0x7F] = argb;
     }
 
-    QImage image(width, height, QImage::Format_ARGB32);
-    for (int y = 0; y < height; ++y) {
+    picture.pixels.reserve(static_cast<std::size_t>(picture.width * picture.height));
+    for (int y = 0; y < picture.height; ++y) {
         const char* row = tokimekuri_xpm[1 + colours + y];
-        auto* pixels = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < width; ++x) {
-            pixels[x] = palette[static_cast<unsigned char>(row[x]) & 0x7F];
+        for (int x = 0; x < picture.width; ++x) {
+            picture.pixels.push_back(palette[static_cast<unsigned char>(row[x]) & 0x7F]);
         }
     }
-    return image;
-}
-
-}  // namespace
-
-QImage ProgramImage() {
-    return DecodeIcon();
-}
-
-QPixmap ProgramPixmap() {
-    return QPixmap::fromImage(ProgramImage());
+    return picture;
 }

@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "form2_layout.h"
-#include "program_icon.h"
+#include "program_image.h"
 #include "system_colours.h"
 #include "window_fonts.h"
 #include "window_frame.h"

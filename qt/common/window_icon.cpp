@@ -1,39 +1,20 @@
 #include "window_icon.h"
 
 #include <QIconEngine>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
-#include <vector>
 
 #include "program_icon.h"
+#include "program_image.h"
 
 namespace {
-
-// Each pixel of the result takes the source pixel under its centre, so that the pixel art stays
-// sharp at every size.
-QImage ScaleNearest(const QImage& source, QSize size) {
-    QImage scaled(size, QImage::Format_ARGB32);
-    std::vector<int> columns(static_cast<std::size_t>(size.width()));
-    for (int x = 0; x < size.width(); ++x) {
-        columns[static_cast<std::size_t>(x)] = (2 * x + 1) * source.width() / (2 * size.width());
-    }
-    for (int y = 0; y < size.height(); ++y) {
-        const auto* from = reinterpret_cast<const QRgb*>(
-            source.constScanLine((2 * y + 1) * source.height() / (2 * size.height())));
-        auto* to = reinterpret_cast<QRgb*>(scaled.scanLine(y));
-        for (const int column : columns) {
-            *to++ = from[column];
-        }
-    }
-    return scaled;
-}
 
 class ProgramIconEngine : public QIconEngine {
   public:
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override {
         // Kept in the format X11 sends, so that no size is converted on its way there.
-        return QPixmap::fromImage(ScaleNearest(CompiledIn(), size), Qt::NoFormatConversion);
+        return QPixmap::fromImage(ToQImage(ScaleNearest(CompiledIn(), size.width(), size.height())),
+                                  Qt::NoFormatConversion);
     }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
@@ -55,8 +36,8 @@ class ProgramIconEngine : public QIconEngine {
     QString key() const override { return QStringLiteral("tokimekuri"); }
 
   private:
-    static const QImage& CompiledIn() {
-        static const QImage source = ProgramImage();
+    static const Picture& CompiledIn() {
+        static const Picture source = ProgramIcon();
         return source;
     }
 };

@@ -4,13 +4,14 @@
 #include <QTest>
 
 #include "program_icon.h"
+#include "program_image.h"
 
 class WindowIconTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // Every size comes from the 32 x 32 picture, each pixel taking the source pixel under its
-    // centre, as the installed sizes are made: no blur, and the same pictures as the theme's.
+    // Every size is the 32 x 32 picture scaled as the installed sizes are: no blur, and the same
+    // pictures as the theme's.
     void shouldScaleTheCompiledInPicturePixelForPixel_data() {
         QTest::addColumn<int>("size");
         for (const int size : kWindowIconSizes) {
@@ -25,15 +26,7 @@ class WindowIconTest : public QObject {
 
         const QImage image =
             icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(image.size(), QSize(size, size));
-        const QImage source = ProgramPixmap().toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int y = 0; y < size; ++y) {
-            for (int x = 0; x < size; ++x) {
-                const QPoint under((2 * x + 1) * 32 / (2 * size), (2 * y + 1) * 32 / (2 * size));
-                QVERIFY2(image.pixel(x, y) == source.pixel(under),
-                         qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
-            }
-        }
+        QCOMPARE(image, ToQImage(ScaleNearest(ProgramIcon(), size, size)));
     }
 
     // A window switcher that draws a size the window does not offer takes the theme's icon, so
