@@ -4,12 +4,20 @@
 
 // Units of the window layouts: positions and sizes in twips, colours as 0x00BBGGRR.
 
+// A twip is 1/1440 inch: at `dpi` dots per inch, dpi / 1440 pixels, to the nearest pixel.
+constexpr int TwipsToPixels(int twips, int dpi) {
+    const long long doubled = 2LL * twips * dpi;
+    return static_cast<int>((doubled + (twips < 0 ? -1440 : 1440)) / 2880);
+}
+
 // 15 twips make one pixel at 96 dots per inch; each front end scales pixels to its display.
 constexpr int TwipsToPixels(int twips) {
-    return (twips * 2 + (twips < 0 ? -15 : 15)) / 30;
+    return TwipsToPixels(twips, 96);
 }
 
 static_assert(TwipsToPixels(360) == 24 && TwipsToPixels(10) == 1 && TwipsToPixels(2480) == 165);
+static_assert(TwipsToPixels(5280, 144) == 528 && TwipsToPixels(4770, 120) == 398 &&
+              TwipsToPixels(10, 144) == 1 && TwipsToPixels(-10, 144) == -1);
 
 // 0x80 in the top byte names a system colour by index.
 constexpr std::uint32_t kSystemButtonShadow = 0x80000010;

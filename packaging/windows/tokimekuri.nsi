@@ -1,8 +1,10 @@
 ; The Windows installer: the staged program folder installed under Program Files for every
 ; user, a Start-menu shortcut, an entry in Apps & features and an uninstaller that takes back
 ; all of it. Built by packaging/windows/CMakeLists.txt, which passes what it knows:
-;   makensis -INPUTCHARSET UTF8 -DVERSION=1.00 -DVERSION_QUAD=1.0.0.0 -DSTAGE=folder
+;   makensis -INPUTCHARSET UTF8 -DVERSION=1.00 -DVERSION_QUAD=1.0.0.0 -DFILES=files.nsh
 ;            -DOUTFILE=setup.exe [-DICON=program.ico] tokimekuri.nsi
+; FILES defines the macros InstallFiles and UninstallFiles: the File and Delete lines of the
+; staged folder, which is flat.
 ; Both /S (silent) runs need nothing else: the installer and the uninstaller ask no question.
 Unicode true
 ; A 64-bit stub, like the program it installs: the x86 one would need 32-bit support (WOW64).
@@ -11,12 +13,13 @@ ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
 
-!ifndef VERSION | VERSION_QUAD | STAGE | OUTFILE
-    !error "VERSION, VERSION_QUAD, STAGE and OUTFILE are defined by the build"
+!ifndef VERSION | VERSION_QUAD | FILES | OUTFILE
+    !error "VERSION, VERSION_QUAD, FILES and OUTFILE are defined by the build"
 !endif
 
 !include MUI2.nsh
 !include FileFunc.nsh
+!include "${FILES}"
 
 !define PRODUCT "トキメクリ"
 !define PUBLISHER "トキメクリ開発チーム"
@@ -72,13 +75,7 @@ FunctionEnd
 
 Section
     SetOutPath "$INSTDIR"
-    File "${STAGE}/${EXE}"
-    File "${STAGE}/AoyagiKouzanT.ttf"
-    File "${STAGE}/LICENSE.txt"
-    SetOutPath "$INSTDIR\licenses"
-    File "${STAGE}/licenses/AoyagiKouzanT.txt"
-    File "${STAGE}/licenses/mingw-w64.txt"
-    SetOutPath "$INSTDIR"
+    !insertmacro InstallFiles
     WriteUninstaller "$INSTDIR\${UNINSTALLER}"
 
     CreateShortcut "${SHORTCUT}" "$INSTDIR\${EXE}" "" "$INSTDIR\${EXE}" 0
@@ -98,12 +95,7 @@ Section
 SectionEnd
 
 Section "Uninstall"
-    Delete "$INSTDIR\${EXE}"
-    Delete "$INSTDIR\AoyagiKouzanT.ttf"
-    Delete "$INSTDIR\LICENSE.txt"
-    Delete "$INSTDIR\licenses\AoyagiKouzanT.txt"
-    Delete "$INSTDIR\licenses\mingw-w64.txt"
-    RMDir "$INSTDIR\licenses"
+    !insertmacro UninstallFiles
     Delete "$INSTDIR\${UNINSTALLER}"
     ; Only if empty: a folder the user chose may hold other files.
     RMDir "$INSTDIR"

@@ -102,7 +102,7 @@ done
 run_wine start.log start /unix "$shortcut" || fail "the shortcut did not start"
 window=
 find_window() {
-    window=$(xdotool search --onlyvisible --name '^トキメクリ$' 2>/dev/null | head -n 1)
+    window=$(windows_named トキメクリ | head -n 1)
     [[ -n $window ]]
 }
 wait_until 30 "no window named トキメクリ" find_window

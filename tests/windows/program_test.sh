@@ -36,20 +36,35 @@ exe=$(echo "$wine_home"/unpacked/*/tokimekuri.exe)
 shot=$wine_home/shot.png
 
 visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-window_named() { xdotool search --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null || true; }
 window_count_is() { [[ $(visible_windows | wc -l) -eq $1 ]]; }
 window_size() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
 # A hash of the main window's pixels (a PNG's own bytes carry time stamps).
 window_pixels() { import -window "$main" -depth 8 rgb:- | md5sum; }
+# The same of what the window shows: the weekday name, the grid and the sign, but not the boxes
+# and the button, whose caret, selection and focus frame come and go.
+display_pixels() {
+    import -window "$main" "$shot"
+    {
+        convert "$shot" -crop "352x230+0+$((menu_height + 56))" +repage -depth 8 rgb:-
+        convert "$shot" -crop "80x30+272+$((menu_height + 24))" +repage -depth 8 rgb:-
+    } | md5sum
+}
 # Pixels of a colour class in a box of the main window's client area, in the last shot.
 count_pixels() { count_class "$shot" "$1" "$2" "$(($3 + menu_height))" "$4" "$5"; }
-keep_shot() { [[ -z ${E2E_KEEP_SHOTS:-} ]] || import -window "$1" "$E2E_KEEP_SHOTS/$2.png"; }
+# Keeps what the screen shows of window $1 as $2.png (import -window would show what lies under
+# an owned window there instead).
+keep_shot() {
+    [[ -n ${E2E_KEEP_SHOTS:-} ]] || return 0
+    local WINDOW X Y WIDTH HEIGHT SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$E2E_KEEP_SHOTS/$2.png"
+}
 
 "$wine_loader" "$exe" >"$wine_logs/program.log" 2>&1 </dev/null &
 pid=$!
 main=
 find_main() {
-    main=$(window_named トキメクリ)
+    main=$(windows_named トキメクリ "$pid")
     [[ -n $main ]]
 }
 wait_until 60 "no window named トキメクリ" find_main
@@ -106,7 +121,7 @@ sleep 0.3
 xdotool key a
 about=
 find_about() {
-    about=$(window_named バージョン情報)
+    about=$(windows_named バージョン情報 "$pid")
     [[ -n $about ]]
 }
 wait_until 20 "Alt+H, A opened no About window" find_about
@@ -120,16 +135,17 @@ wait_until 20 "Return did not close the About window" window_count_is 1
 xdotool windowfocus --sync "$main"
 xdotool key Tab ctrl+a
 xdotool type --delay 20 x
-before=$(window_pixels)
+before=$(display_pixels)
 xdotool key Tab Tab Tab space
 wait_until 20 "no message box for the year x" window_count_is 2
 box=$(visible_windows | grep -v -x "$main")
-[[ $(xprop -id "$box" _NET_WM_NAME) == *'"トキメクリ"' ]] || fail "the message box is not titled トキメクリ"
+[[ $(windows_named トキメクリ "$pid" | grep -c -x "$box") -eq 1 ]] ||
+    fail "the message box is not titled トキメクリ"
 keep_shot "$box" message-box
 xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 wait_until 20 "Return did not close the message box" window_count_is 1
-[[ $(window_pixels) == "$before" ]] || fail "the window changed behind the message box"
+[[ $(display_pixels) == "$before" ]] || fail "the display changed behind the message box"
 
 # Closing the window ends the program with status 0.
 xdotool windowfocus --sync "$main"

@@ -50,3 +50,15 @@ end_wine_prefix() {
     "$wine_server" -w 2>/dev/null || true
     rm -rf "$wine_home"
 }
+
+# The visible X windows whose title is exactly NAME (of process PID, if given), one id a line.
+# xdotool's own --name pattern is unreliable with Japanese titles.
+#   windows_named NAME [PID]
+windows_named() {
+    local window
+    for window in $(xdotool search --onlyvisible ${2:+--pid "$2"} --name . 2>/dev/null); do
+        [[ $(xprop -id "$window" _NET_WM_NAME 2>/dev/null) == "_NET_WM_NAME(UTF8_STRING) = \"$1\"" ]] &&
+            echo "$window"
+    done
+    return 0
+}

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The portable zip: one folder holding the exe, the brush face it loads from beside itself and
-# the licences, nothing else; every entry intact.
+# the licences (the program's, the brush face's, and that of mingw-w64's runtime linked into the
+# exe), nothing else; every entry intact.
 #   zip_test.sh ZIP VERSION BRUSH_FACE LICENSE
 set -euo pipefail
 # shellcheck source=../e2e/common.sh
@@ -17,11 +18,10 @@ top="tokimekuri-$version-windows-x64"
 unzip -tq "$zip" >/dev/null || fail "the zip is damaged: $(unzip -tq "$zip" 2>&1 | tail -n 3)"
 
 expected="$top/
+$top/AoyagiKouzanT-copyright.txt
 $top/AoyagiKouzanT.ttf
 $top/LICENSE.txt
-$top/licenses/
-$top/licenses/AoyagiKouzanT.txt
-$top/licenses/mingw-w64.txt
+$top/mingw-w64-copyright.txt
 $top/tokimekuri.exe"
 entries=$(unzip -Z1 "$zip" | sort)
 [[ $entries == "$expected" ]] || fail "the zip holds:
@@ -34,6 +34,6 @@ same() {  # ENTRY FILE
 }
 same AoyagiKouzanT.ttf "$brush_face"
 same LICENSE.txt "$licence"
-grep -q 'public-domain' <(unzip -p "$zip" "$top/licenses/AoyagiKouzanT.txt") ||
+grep -q 'public-domain' <(unzip -p "$zip" "$top/AoyagiKouzanT-copyright.txt") ||
     fail "the brush face's licence does not say it is in the public domain"
 echo "zip: passed"

@@ -1,0 +1,718 @@
+#include "form1.h"
+
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "dpi_scaling.h"
+#include "form2.h"
+#include "layout_units.h"
+#include "text.h"
+#include "window_colours.h"
+#include "window_fonts.h"
+#include "window_test_support.h"
+
+// The main window driven in-process: every control's place, font and caption at 96 and
+// 144 DPI, its frame and menu, the start-up, the Display button from the mouse and the keyboard,
+// the message box, the painted colours, the screen readers' names, the about window's opening.
+namespace {
+
+constexpr int kCells = 37;
+
+// A closed main window quits the program; the next test goes on.
+struct CloseForm {
+    void operator()(Form1* form) const {
+        delete form;
+        DropQuitMessage();
+    }
+};
+using FormPtr = std::unique_ptr<Form1, CloseForm>;
+
+FormPtr MakeForm(LocalDate today = {1998, 12, 22}) {
+    return FormPtr(new Form1(GetModuleHandleW(nullptr), [today] { return today; }));
+}
+
+// Runs Form_Load; a modal window it wrongly opens is closed and reported.
+bool LoadOpensModal(Form1& form) {
+    const ModalScript script(form.Window(),
+                             {[](HWND modal) { PostMessageW(modal, WM_CLOSE, 0, 0); }});
+    form.Form_Load();
+    return script.StepsRun() > 0;
+}
+
+FormPtr LoadedForm(LocalDate today = {1998, 12, 22}) {
+    auto form = MakeForm(today);
+    EXPECT_FALSE(LoadOpensModal(*form)) << "a modal window at start-up";
+    return form;
+}
+
+// Moves the window to a monitor of another DPI, as Windows tells it.
+void ChangeDpi(Form1& form, int dpi) {
+    RECT frame;
+    GetWindowRect(form.Window(), &frame);
+    SendMessageW(form.Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&frame));
+}
+
+std::string Caption(HWND control) {
+    return Utf8(WindowText(control));
+}
+
+std::vector<std::string> CellCaptions(const Form1& form) {
+    std::vector<std::string> captions;
+    for (int i = 0; i < kCells; ++i) {
+        captions.push_back(Caption(form.DayCell(i)));
+    }
+    return captions;
+}
+
+// The captions a month starting in firstCell with lastDay days fills the grid with.
+std::vector<std::string> MonthCaptions(int firstCell, int lastDay) {
+    std::vector<std::string> captions;
+    for (int i = 0; i < kCells; ++i) {
+        const int day = i - firstCell + 1;
+        captions.push_back(day >= 1 && day <= lastDay ? std::to_string(day) : "");
+    }
+    return captions;
+}
+
+void SetText(HWND box, const char* text) {
+    SetWindowTextW(box, Utf16(text).c_str());
+}
+
+RECT CellBox(int index, int dpi = 96) {
+    return TwipsRect(360 + 720 * (index % 7), 1440 + 480 * (index / 7), 375, 375, dpi);
+}
+
+class Form1Test : public testing::Test {
+  protected:
+    static void SetUpTestSuite() { CoInitialize(nullptr); }
+
+    void TearDown() override {
+        Pump();
+        DropQuitMessage();
+    }
+};
+
+// One row per control: its box in twips (width -1: the label sizes itself to its caption), its
+// window class, font (points, weight, brush face) and initial caption.
+TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
+    const struct {
+        const char* name;
+        RECT twips;  // left, top, width, height
+        const wchar_t* windowClass;
+        double points;
+        int weight;
+        bool sign;
+        const char* caption;
+    } kControls[] = {
+        {"Label2", {360, 120, 375, 255}, L"Static", 9, 400, false, "西暦"},
+        {"Label3", {1800, 120, 255, 255}, L"Static", 9, 400, false, "月"},
+        {"Label4", {3240, 120, 255, 255}, L"Static", 9, 400, false, "日"},
+        {"Label5", {4560, 120, 375, 255}, L"Static", 9, 400, false, "曜日"},
+        {"Text1", {120, 360, 975, 375}, L"Edit", 9, 400, false, ""},
+        {"Text2", {1440, 360, 975, 375}, L"Edit", 9, 400, false, ""},
+        {"Text3", {2880, 360, 975, 375}, L"Edit", 9, 400, false, ""},
+        {"Label1", {4440, 480, 735, 255}, L"Static", 9, 400, false, ""},
+        {"Command1", {2160, 4320, 975, 375}, L"Button", 9, 400, false, "表示"},
+        {"Label6", {300, 900, -1, -1}, L"Static", 20.25, 400, false, "日"},
+        {"Label7", {1020, 900, -1, -1}, L"Static", 20.25, 400, false, "月"},
+        {"Label8", {1740, 900, -1, -1}, L"Static", 20.25, 400, false, "火"},
+        {"Label9", {2480, 900, -1, -1}, L"Static", 20.25, 400, false, "水"},
+        {"Label10", {3200, 900, -1, -1}, L"Static", 20.25, 400, false, "木"},
+        {"Label11", {3920, 900, -1, -1}, L"Static", 20.25, 400, false, "金"},
+        {"Label12", {4600, 900, -1, -1}, L"Static", 20.25, 400, false, "土"},
+        {"Label14", {1920, 2020, 1455, 1455}, L"Static", 72, 700, true, ""},
+    };
+    struct Row {
+        std::string name;
+        HWND (*find)(const Form1&, const std::string&);
+        RECT twips;
+        const wchar_t* windowClass;
+        double points;
+        int weight;
+        bool sign;
+        std::string caption;
+    };
+    std::vector<Row> rows;
+    for (const auto& c : kControls) {
+        rows.push_back(
+            {c.name, [](const Form1& form, const std::string& name) { return form.Control(name); },
+             c.twips, c.windowClass, c.points, c.weight, c.sign, c.caption});
+    }
+    for (int i = 0; i < kCells; ++i) {
+        const RECT twips = {360 + 720 * (i % 7), 1440 + 480 * (i / 7), 375, 375};
+        rows.push_back({"Label13(" + std::to_string(i) + ")",
+                        [](const Form1& form, const std::string& name) {
+                            return form.DayCell(std::stoi(name.substr(8)));
+                        },
+                        twips, L"Static", 14.25, 700, false, ""});
+    }
+
+    for (const int dpi : {96, 144}) {
+        const auto form = MakeForm();
+        if (dpi != 96) {
+            ChangeDpi(*form, dpi);
+        }
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name + " at " + std::to_string(dpi) + " dpi");
+            HWND control = row.find(*form, row.name);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(ClassName(control), row.windowClass);
+            EXPECT_EQ(Caption(control), row.caption);
+
+            const RECT box = ChildRect(control);
+            const RECT expected =
+                TwipsRect(row.twips.left, row.twips.top, row.twips.right, row.twips.bottom, dpi);
+            EXPECT_EQ(box.left, expected.left);
+            EXPECT_EQ(box.top, expected.top);
+            if (row.twips.right < 0) {
+                // Its one character's size: 405 twips at 96 DPI in the described face.
+                EXPECT_GT(box.right - box.left, MulDiv(20, dpi, 96));
+                EXPECT_GT(box.bottom - box.top, MulDiv(20, dpi, 96));
+                EXPECT_LT(box.right - box.left, MulDiv(40, dpi, 96));
+            } else {
+                EXPECT_EQ(box.right, expected.right);
+                EXPECT_EQ(box.bottom, expected.bottom);
+            }
+
+            LOGFONTW font{};
+            ASSERT_NE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
+                                 sizeof(font), &font),
+                      0);
+            EXPECT_EQ(font.lfHeight, -PointsToPixels(row.points, dpi));
+            EXPECT_EQ(font.lfWeight, row.weight);
+            EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+            EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
+            EXPECT_EQ(std::wstring(font.lfFaceName), row.sign ? SignFace() : GothicFace());
+
+            const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
+            if (row.windowClass == std::wstring(L"Static")) {
+                // Left-aligned, no access key, no input.
+                EXPECT_EQ(style & SS_TYPEMASK, SS_LEFTNOWORDWRAP);
+                EXPECT_TRUE(style & SS_NOPREFIX);
+                EXPECT_FALSE(style & (WS_TABSTOP | SS_NOTIFY));
+            } else {
+                EXPECT_TRUE(style & WS_TABSTOP);
+            }
+            if (row.windowClass == std::wstring(L"Edit")) {
+                EXPECT_TRUE(GetWindowLongPtrW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
+                EXPECT_EQ(style & (ES_CENTER | ES_RIGHT | ES_NUMBER | ES_READONLY), 0);
+            }
+            if (row.windowClass == std::wstring(L"Button")) {
+                EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON);  // not the default button
+            }
+        }
+    }
+}
+
+TEST_F(Form1Test, WindowHasAFixedFrameWithoutMinimiseOrMaximiseAndIsCentred) {
+    for (const int dpi : {96, 144}) {
+        SCOPED_TRACE(std::to_string(dpi) + " dpi");
+        const auto form = MakeForm();
+        HWND window = form->Window();
+        if (dpi != 96) {
+            ChangeDpi(*form, dpi);
+            CentreOnWorkArea(window);
+        }
+        EXPECT_EQ(WindowText(window), L"トキメクリ");
+        const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
+        EXPECT_EQ(style & WS_CAPTION, WS_CAPTION);
+        EXPECT_TRUE(style & WS_SYSMENU);
+        EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+
+        RECT client;
+        GetClientRect(window, &client);
+        EXPECT_EQ(client.right, MulDiv(352, dpi, 96));
+        EXPECT_EQ(client.bottom, MulDiv(318, dpi, 96));
+
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTONEAREST), &monitor);
+        RECT frame;
+        GetWindowRect(window, &frame);
+        const RECT& work = monitor.rcWork;
+        EXPECT_LE(std::abs((frame.left - work.left) - (work.right - frame.right)), 1);
+        EXPECT_LE(std::abs((frame.top - work.top) - (work.bottom - frame.bottom)), 1);
+    }
+}
+
+TEST_F(Form1Test, MenuBarHasTheHelpMenuWithTheVersionItem) {
+    const auto form = MakeForm();
+    HMENU bar = GetMenu(form->Window());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 1);
+    wchar_t text[64] = {};
+    GetMenuStringW(bar, 0, text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), L"ヘルプ(&H)");
+    HMENU mnuhelp = GetSubMenu(bar, 0);
+    ASSERT_NE(mnuhelp, nullptr);
+    ASSERT_EQ(GetMenuItemCount(mnuhelp), 1);
+    GetMenuStringW(mnuhelp, 0, text, 64, MF_BYPOSITION);
+    EXPECT_EQ(std::wstring(text), L"バージョン情報(&A)");
+    EXPECT_EQ(GetMenuItemID(mnuhelp, 0), static_cast<UINT>(Form1::kMenuVersionId));
+    EXPECT_EQ(GetMenuState(mnuhelp, 0, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED), 0u);
+}
+
+// What Narrator or NVDA reads (MSAA): each box by the label just above it, each label by its
+// caption, the button by its own.
+TEST_F(Form1Test, ScreenReadersReadTheBoxesNamesAndEveryCaption) {
+    const auto form = LoadedForm({1998, 12, 22});
+    const struct {
+        HWND control;
+        const wchar_t* name;
+    } kNames[] = {
+        {form->Control("Text1"), L"西暦"},    {form->Control("Text2"), L"月"},
+        {form->Control("Text3"), L"日"},      {form->Control("Command1"), L"表示"},
+        {form->Control("Label1"), L"火曜日"}, {form->Control("Label14"), L"寅"},
+        {form->Control("Label6"), L"日"},     {form->DayCell(2), L"1"},
+        {form->DayCell(32), L"31"},
+    };
+    for (const auto& expected : kNames) {
+        SCOPED_TRACE(Utf8(expected.name));
+        IAccessible* accessible = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(expected.control, static_cast<DWORD>(OBJID_CLIENT),
+                                             __uuidof(IAccessible),
+                                             reinterpret_cast<void**>(&accessible)),
+                  S_OK);
+        VARIANT self;
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
+        EXPECT_EQ(std::wstring(name != nullptr ? name : L""), expected.name);
+        SysFreeString(name);
+        accessible->Release();
+    }
+}
+
+TEST_F(Form1Test, EachBoxFollowsItsLabelAndTabCyclesThroughBoxesAndButton) {
+    const auto form = MakeForm();
+    HWND window = form->Window();
+    const char* const order[] = {"Text1", "Text2", "Text3", "Command1"};
+    const char* const namedBy[] = {"Label2", "Label3", "Label4"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(GetWindow(form->Control(order[i]), GW_HWNDPREV), form->Control(namedBy[i]))
+            << order[i];
+    }
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(GetNextDlgTabItem(window, form->Control(order[i]), FALSE),
+                  form->Control(order[(i + 1) % 4]))
+            << order[i];
+        EXPECT_EQ(GetNextDlgTabItem(window, form->Control(order[(i + 1) % 4]), TRUE),
+                  form->Control(order[i]))
+            << order[i];
+    }
+
+    // Shown, the focus starts in the year box.
+    form->Show(SW_SHOW);
+    Pump(window);
+    EXPECT_EQ(GetFocus(), form->Control("Text1"));
+    PressKey(window, GetFocus(), VK_TAB);
+    EXPECT_EQ(GetFocus(), form->Control("Text2"));
+}
+
+// The boxes and the button lie above every label: where a caption's box reaches under a box's
+// border, the box is what is there.
+TEST_F(Form1Test, BoxesLieAboveTheLabelsThatReachUnderThem) {
+    const auto form = MakeForm();
+    form->Show(SW_SHOW);
+    Pump(form->Window());
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        const RECT rect = ChildRect(form->Control(box));
+        POINT border = {rect.left + (rect.right - rect.left) / 3, rect.top};
+        ClientToScreen(form->Window(), &border);
+        EXPECT_EQ(WindowFromPoint(border), form->Control(box)) << box;
+    }
+}
+
+TEST_F(Form1Test, StartUpFillsTheBoxesWithTodayAndDrawsItsDisplay) {
+    const struct {
+        LocalDate today;
+        const char* boxes[3];
+        const char* sign;
+        const char* weekday;
+        int firstCell;
+        int lastDay;
+    } kCases[] = {
+        {{1998, 12, 22}, {"1998", "12", "22"}, "寅", "火曜日", 2, 31},
+        {{2000, 1, 5}, {"2000", "1", "5"}, "辰", "水曜日", 6, 31},
+        {{2024, 2, 29}, {"2024", "2", "29"}, "辰", "木曜日", 4, 29},
+        {{2025, 3, 9}, {"2025", "3", "9"}, "巳", "日曜日", 6, 31},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.boxes[0] + std::string("-") + c.boxes[1] + "-" + c.boxes[2]);
+        // Midnight passes after every reading of the clock.
+        int clockReads = 0;
+        const FormPtr made(new Form1(GetModuleHandleW(nullptr), [&c, &clockReads] {
+            LocalDate today = c.today;
+            today.day += clockReads++;
+            return today;
+        }));
+        Form1& form = *made;
+        EXPECT_FALSE(LoadOpensModal(form));
+        for (int pressed = 0; pressed < 2; ++pressed) {
+            if (pressed == 1) {
+                // Without editing: the same display again, still of the day the program started.
+                SendMessageW(form.Control("Command1"), BM_CLICK, 0, 0);
+            }
+            EXPECT_EQ(Caption(form.Control("Text1")), c.boxes[0]);
+            EXPECT_EQ(Caption(form.Control("Text2")), c.boxes[1]);
+            EXPECT_EQ(Caption(form.Control("Text3")), c.boxes[2]);
+            EXPECT_EQ(Caption(form.Control("Label14")), c.sign);
+            EXPECT_EQ(Caption(form.Control("Label1")), c.weekday);
+            EXPECT_EQ(CellCaptions(form), MonthCaptions(c.firstCell, c.lastDay));
+        }
+        EXPECT_EQ(clockReads, 1);
+    }
+}
+
+// Typing a date changes nothing until the button is pressed: with the mouse, or with Space or
+// Enter while it has the focus.
+TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
+    const struct {
+        const char* name;
+        UINT key;  // 0: a click
+    } kPresses[] = {{"click", 0}, {"space", VK_SPACE}, {"enter", VK_RETURN}};
+    for (const auto& press : kPresses) {
+        SCOPED_TRACE(press.name);
+        const auto form = LoadedForm({1998, 12, 22});
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        SetText(form->Control("Text1"), "2000");
+        SetText(form->Control("Text2"), "2");
+        SetText(form->Control("Text3"), "29");
+        Pump(form->Window());
+        EXPECT_EQ(Caption(form->Control("Label14")), "寅");
+        EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 31));
+
+        HWND command1 = form->Control("Command1");
+        if (press.key == 0) {
+            SendMessageW(command1, BM_CLICK, 0, 0);
+        } else {
+            SetFocus(command1);
+            PressKey(form->Window(), command1, press.key);
+        }
+        EXPECT_EQ(Caption(form->Control("Label14")), "辰");
+        EXPECT_EQ(Caption(form->Control("Label1")), "火曜日");
+        EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 29));
+    }
+}
+
+TEST_F(Form1Test, EnterOrEscapeInABoxDoesNotPressTheButton) {
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        for (const UINT key : {VK_RETURN, VK_ESCAPE}) {
+            SCOPED_TRACE(std::string(box) + (key == VK_RETURN ? " enter" : " escape"));
+            const auto form = LoadedForm({1998, 12, 22});
+            form->Show(SW_SHOW);
+            Pump(form->Window());
+            SetText(form->Control("Text2"), "8");
+            HWND target = form->Control(box);
+            SetFocus(target);
+            PressKey(form->Window(), target, key);
+            EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 31));
+            EXPECT_TRUE(IsWindowVisible(form->Window()));
+            EXPECT_EQ(GetFocus(), target);
+        }
+    }
+}
+
+TEST_F(Form1Test, UnreadableDateShowsOneOkMessageOwnedByTheWindowAndKeepsTheGrid) {
+    const struct {
+        const char* name;
+        const char* boxes[3];
+    } kCases[] = {
+        {"empty year", {"", "12", "22"}},
+        {"year not a number", {"x", "12", "22"}},
+        {"month not a number", {"1998", "x", "22"}},
+        {"day not a number", {"1998", "12", "x"}},
+        {"a day the month lacks", {"2023", "2", "29"}},
+        {"month 13", {"2023", "13", "1"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto form = LoadedForm({1998, 12, 22});
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        for (int i = 0; i < 3; ++i) {
+            SetText(form->Control("Text" + std::to_string(i + 1)), c.boxes[i]);
+        }
+        HWND command1 = form->Control("Command1");
+        SetFocus(command1);
+
+        struct Seen {
+            std::wstring windowClass, title, prompt;
+            HWND owner = nullptr;
+            bool ownerEnabled = true;
+            int buttons = 0;
+            bool icon = true;
+        } seen;
+        const ModalScript script(form->Window(), {[&seen, &form](HWND box) {
+                                     seen.windowClass = ClassName(box);
+                                     seen.title = WindowText(box);
+                                     seen.prompt = WindowText(GetDlgItem(box, 0xFFFF));
+                                     seen.owner = GetWindow(box, GW_OWNER);
+                                     seen.ownerEnabled = IsWindowEnabled(form->Window());
+                                     seen.icon = GetDlgItem(box, 0x0014) != nullptr;
+                                     for (HWND child = GetWindow(box, GW_CHILD); child != nullptr;
+                                          child = GetWindow(child, GW_HWNDNEXT)) {
+                                         seen.buttons += ClassName(child) == L"Button";
+                                     }
+                                     SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+                                 }});
+        PressKey(form->Window(), command1, VK_SPACE);
+
+        EXPECT_EQ(script.StepsRun(), 1u);
+        EXPECT_FALSE(script.LeftOpen());
+        EXPECT_EQ(seen.windowClass, L"#32770");
+        EXPECT_EQ(seen.title, L"トキメクリ");
+        EXPECT_EQ(seen.prompt, L"正しい年月日を入力して下さい。");
+        EXPECT_EQ(seen.owner, form->Window());
+        EXPECT_FALSE(seen.ownerEnabled);
+        EXPECT_EQ(seen.buttons, 1);
+        EXPECT_FALSE(seen.icon);
+        EXPECT_EQ(Caption(form->Control("Label1")), "火曜日");
+        EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 31));
+        Pump(form->Window());
+        EXPECT_TRUE(IsWindowEnabled(form->Window()));
+        // Back where it was, so that the user can correct the date from the keyboard.
+        EXPECT_EQ(GetFocus(), command1);
+    }
+}
+
+// Points of the bare window, before any caption is drawn, and the colour each must have.
+TEST_F(Form1Test, FrameRulesAndBandsArePaintedInTheirColours) {
+    constexpr COLORREF kDarkGreen = RGB(0, 0x80, 0);
+    constexpr COLORREF kWhite = RGB(0xFF, 0xFF, 0xFF);
+    constexpr COLORREF kGreen = RGB(0, 0xC0, 0);
+    const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW);
+    const struct {
+        const char* name;
+        int dpi;
+        POINT point;
+        COLORREF colour;
+    } kPoints[] = {
+        {"Line2 under the menu bar", 96, {100, 0}, shadow},
+        {"Line3 below Line2", 96, {100, 1}, RGB(0xC0, 0xFF, 0xC0)},
+        {"window green below the rules", 96, {100, 2}, kGreen},
+        {"panel frame outer corner", 96, {8, 56}, kDarkGreen},
+        {"panel frame third pixel", 96, {10, 58}, kDarkGreen},
+        {"panel inside its frame", 96, {11, 100}, kWhite},
+        {"panel frame far corner", 96, {344, 280}, kDarkGreen},
+        {"panel frame far third pixel", 96, {342, 200}, kDarkGreen},
+        {"window beside the panel", 96, {345, 200}, kGreen},
+        {"Line1 first row", 96, {180, 88}, kDarkGreen},
+        {"Line1 second row", 96, {180, 89}, kDarkGreen},
+        {"below Line1", 96, {180, 90}, kWhite},
+        {"Shape3 left edge", 96, {56, 150}, kDarkGreen},
+        {"inside Shape3", 96, {57, 150}, kWhite},
+        {"Shape4 top edge", 96, {30, 120}, kDarkGreen},
+        {"inside Shape4", 96, {30, 121}, kWhite},
+        {"weekday box border", 96, {280, 30}, RGB(0, 0, 0)},
+        {"inside the weekday box", 96, {281, 30}, kWhite},
+        {"Line2 at 150 %", 144, {150, 0}, shadow},
+        {"Line3 at 150 %", 144, {150, 2}, RGB(0xC0, 0xFF, 0xC0)},
+        {"green below the rules at 150 %", 144, {150, 3}, kGreen},
+        {"panel frame fifth pixel at 150 %", 144, {16, 88}, kDarkGreen},
+        {"panel inside its frame at 150 %", 144, {17, 150}, kWhite},
+        {"Shape3 left edge at 150 %", 144, {85, 225}, kDarkGreen},
+        {"inside Shape3 at 150 %", 144, {86, 225}, kWhite},
+    };
+    for (const auto& p : kPoints) {
+        SCOPED_TRACE(p.name);
+        const auto form = MakeForm();
+        if (p.dpi != 96) {
+            ChangeDpi(*form, p.dpi);
+        }
+        EXPECT_EQ(Pixels::OfClient(form->Window()).At(p.point.x, p.point.y), p.colour);
+    }
+}
+
+TEST_F(Form1Test, SundayDigitsAreRedAndSaturdayDigitsBlue) {
+    // December 1998: Sundays in cells 7, 14, 21, 28; Saturdays in 6, 13, 20, 27.
+    const auto form = LoadedForm({1998, 12, 22});
+    const Pixels pixels = Pixels::OfClient(form->Window());
+    for (const int cell : {7, 14, 21, 28}) {
+        EXPECT_GT(pixels.Count(CellBox(cell), IsRed), 5) << cell;
+        EXPECT_EQ(pixels.Count(CellBox(cell), IsBlue), 0) << cell;
+    }
+    for (const int cell : {6, 13, 20, 27}) {
+        EXPECT_GT(pixels.Count(CellBox(cell), IsBlue), 5) << cell;
+        EXPECT_EQ(pixels.Count(CellBox(cell), IsRed), 0) << cell;
+    }
+    for (const int cell : {8, 22, 29}) {
+        EXPECT_GT(pixels.Count(CellBox(cell), IsInk), 5) << cell;
+        EXPECT_EQ(pixels.Count(CellBox(cell), IsRed), 0) << cell;
+        EXPECT_EQ(pixels.Count(CellBox(cell), IsBlue), 0) << cell;
+    }
+}
+
+// Sets system colours for the life of the object, as a theme does, and puts them back.
+class SystemColours {
+  public:
+    SystemColours(std::vector<int> elements, std::vector<COLORREF> colours)
+        : elements_(std::move(elements)) {
+        for (const int element : elements_) {
+            saved_.push_back(GetSysColor(element));
+        }
+        SetSysColors(static_cast<int>(elements_.size()), elements_.data(), colours.data());
+    }
+    ~SystemColours() {
+        SetSysColors(static_cast<int>(elements_.size()), elements_.data(), saved_.data());
+    }
+    SystemColours(const SystemColours&) = delete;
+    SystemColours& operator=(const SystemColours&) = delete;
+
+  private:
+    std::vector<int> elements_;
+    std::vector<COLORREF> saved_;
+};
+
+// The white panel, the white weekday box and the green ground keep their colours on every
+// theme, so the captions on them do too: a theme's light button text would vanish there.
+TEST_F(Form1Test, CaptionsOnTheFixedSurfacesStayDarkUnderALightButtonTextTheme) {
+    const SystemColours theme({COLOR_BTNTEXT, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_WINDOW},
+                              {RGB(0xEE, 0xEE, 0xEE), RGB(0xEE, 0xEE, 0xEE), RGB(0x35, 0x35, 0x35),
+                               RGB(0x2A, 0x2A, 0x2A)});
+    ASSERT_EQ(GetSysColor(COLOR_BTNTEXT), RGB(0xEE, 0xEE, 0xEE));
+    // December 1998: Monday 7 in cell 8, Wednesday 16 in cell 17, Friday 25 in cell 26.
+    const auto form = LoadedForm({1998, 12, 22});
+    const Pixels pixels = Pixels::OfClient(form->Window());
+    std::vector<HWND> captions = {form->Control("Label2"), form->Control("Label3"),
+                                  form->Control("Label4"), form->Control("Label5"),
+                                  form->Control("Label1")};
+    for (int header = 7; header <= 11; ++header) {
+        captions.push_back(form->Control("Label" + std::to_string(header)));
+    }
+    for (const int cell : {8, 17, 26}) {
+        captions.push_back(form->DayCell(cell));
+    }
+    for (HWND caption : captions) {
+        EXPECT_GT(pixels.Count(ChildRect(caption), IsDarkText), 10) << Caption(caption);
+    }
+}
+
+// Under a high-contrast theme the user's colours win: the window's colour for the ground and
+// the panel, its text colour for every caption and line, its grey text for the sign. (Wine
+// keeps no high-contrast setting, so the window paints with the colours it would choose.)
+TEST_F(Form1Test, HighContrastThemePaintsInTheThemesColours) {
+    const SystemColours theme({COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_GRAYTEXT},
+                              {RGB(0, 0, 0), RGB(0xFF, 0xFF, 0), RGB(0, 0xFF, 0xFF)});
+    ASSERT_EQ(GetSysColor(COLOR_WINDOWTEXT), RGB(0xFF, 0xFF, 0));
+    const auto form = LoadedForm({1998, 12, 22});
+    const Pixels pixels = Pixels::Painted(
+        form->Window(), [&form](HDC dc) { form->PaintContent(dc, WindowColours(true)); });
+
+    EXPECT_EQ(pixels.At(100, 2), RGB(0, 0, 0));        // the ground
+    EXPECT_EQ(pixels.At(11, 100), RGB(0, 0, 0));       // inside the panel
+    EXPECT_EQ(pixels.At(8, 56), RGB(0xFF, 0xFF, 0));   // the panel's frame
+    EXPECT_EQ(pixels.At(100, 0), RGB(0xFF, 0xFF, 0));  // Line2
+    const auto yellow = [](COLORREF c) { return c == RGB(0xFF, 0xFF, 0); };
+    const auto red = [](COLORREF c) { return IsRed(c); };
+    for (const int cell : {7, 8, 13}) {
+        EXPECT_GT(pixels.Count(CellBox(cell), yellow), 5) << cell;
+        EXPECT_EQ(pixels.Count(CellBox(cell), red), 0) << cell;
+    }
+    const auto cyan = [](COLORREF c) { return c == RGB(0, 0xFF, 0xFF); };
+    EXPECT_GT(pixels.Count(ChildRect(form->Control("Label14")), cyan), 50);  // the sign
+}
+
+// December 1998: "1" in cell 2, "10" in cell 11, the weekday name in Label1. Centred text
+// would start about half its box's spare width in.
+TEST_F(Form1Test, TextStartsAtTheLeftEdgeOfItsLabel) {
+    const auto form = LoadedForm({1998, 12, 22});
+    const Pixels pixels = Pixels::OfClient(form->Window());
+    for (HWND label : {form->DayCell(2), form->DayCell(11), form->Control("Label1")}) {
+        const RECT box = ChildRect(label);
+        int firstInk = box.right;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < firstInk; ++x) {
+                if (IsDarkText(pixels.At(x, y))) {
+                    firstInk = x;
+                }
+            }
+        }
+        EXPECT_LE(firstInk - box.left, 2) << Caption(label);
+    }
+}
+
+// Where a digit of a middle cell crosses the pale sign, the digit's ink shows.
+TEST_F(Form1Test, SignLiesUnderTheDigitsOfTheMiddleCells) {
+    const auto form = LoadedForm({1998, 12, 22});
+    const Pixels withDigits = Pixels::OfClient(form->Window());
+    for (int i = 0; i < kCells; ++i) {
+        form->SetDayCellCaption(i, "");
+    }
+    const Pixels signOnly = Pixels::OfClient(form->Window());
+
+    int inkOverSign = 0;
+    for (const int cell : {9, 10, 11, 16, 17, 18, 23, 24, 25}) {
+        const RECT box = CellBox(cell);
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                if (signOnly.At(x, y) == RGB(0xE0, 0xE0, 0xE0)) {
+                    inkOverSign += IsInk(withDigits.At(x, y)) ? 1 : 0;
+                }
+            }
+        }
+    }
+    EXPECT_GT(inkOverSign, 20);
+}
+
+// Each label shows the window's painted surface, not a ground or a caption of its own.
+TEST_F(Form1Test, LabelsShowTheWindowsSurface) {
+    const auto form = LoadedForm({1998, 12, 22});
+    const Pixels surface = Pixels::OfClient(form->Window());
+    for (HWND label : {form->DayCell(17), form->DayCell(30), form->Control("Label14"),
+                       form->Control("Label1"), form->Control("Label6")}) {
+        const Pixels shown = Pixels::OfClient(label);
+        const RECT box = ChildRect(label);
+        ASSERT_GT(shown.Width(), 0);
+        int different = 0;
+        for (int y = 0; y < shown.Height(); ++y) {
+            for (int x = 0; x < shown.Width(); ++x) {
+                different += shown.At(x, y) != surface.At(box.left + x, box.top + y);
+            }
+        }
+        EXPECT_EQ(different, 0) << Caption(label);
+    }
+}
+
+TEST_F(Form1Test, VersionItemOpensTheModalAboutWindowAndTheFocusComesBack) {
+    const auto form = LoadedForm();
+    form->Show(SW_SHOW);
+    Pump(form->Window());
+    HWND text3 = form->Control("Text3");
+    SetFocus(text3);
+
+    struct Seen {
+        std::wstring windowClass;
+        HWND owner = nullptr;
+        bool ownerEnabled = true;
+        std::wstring focus;
+    } seen;
+    const ModalScript script(form->Window(), {[&](HWND about) {
+                                 seen.windowClass = ClassName(about);
+                                 seen.owner = GetWindow(about, GW_OWNER);
+                                 seen.ownerEnabled = IsWindowEnabled(form->Window());
+                                 seen.focus = WindowText(GetFocus());
+                                 PostMessageW(about, WM_CLOSE, 0, 0);
+                             }});
+    PostMessageW(form->Window(), WM_COMMAND, MAKEWPARAM(Form1::kMenuVersionId, 0), 0);
+    Pump(form->Window());
+
+    EXPECT_EQ(script.StepsRun(), 1u);
+    EXPECT_FALSE(script.LeftOpen());
+    EXPECT_EQ(seen.windowClass, L"TokimekuriForm2");
+    EXPECT_EQ(seen.owner, form->Window());
+    EXPECT_FALSE(seen.ownerEnabled);
+    EXPECT_EQ(seen.focus, L"ＯＫ");
+    EXPECT_EQ(FindWindowW(L"TokimekuriForm2", nullptr), nullptr);
+    EXPECT_TRUE(IsWindowEnabled(form->Window()));
+    EXPECT_EQ(GetFocus(), text3);
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+#include "message_loop.h"
+
+void DispatchForWindow(HWND window, MSG& message) {
+    if (window == nullptr || !IsDialogMessageW(window, &message)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+int RunMessageLoop(HWND window) {
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        DispatchForWindow(window, message);
+    }
+    return static_cast<int>(message.wParam);
+}
+
+void RunModal(HWND window, const bool& done) {
+    HWND owner = GetWindow(window, GW_OWNER);
+    const bool ownerWasEnabled = owner != nullptr && IsWindowEnabled(owner);
+    if (ownerWasEnabled) {
+        EnableWindow(owner, FALSE);
+    }
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+
+    MSG message;
+    while (!done) {
+        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got <= 0) {
+            if (got == 0) {
+                PostQuitMessage(static_cast<int>(message.wParam));
+            }
+            break;
+        }
+        DispatchForWindow(window, message);
+    }
+
+    if (ownerWasEnabled) {
+        EnableWindow(owner, TRUE);
+    }
+    DestroyWindow(window);
+}
+
+LRESULT FocusedButtonAsDefault(HWND window) {
+    HWND focus = GetFocus();
+    if (focus == nullptr || GetParent(focus) != window ||
+        (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_UNDEFPUSHBUTTON) == 0) {
+        return 0;
+    }
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+}

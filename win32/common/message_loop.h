@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+// Hands one message of the thread to its window, with the keyboard interface of a dialog for
+// `window`: Tab and Shift+Tab move through its WS_TABSTOP controls in z-order, and Enter
+// presses the button that DM_GETDEFID names.
+void DispatchForWindow(HWND window, MSG& message);
+
+// Handles messages until the thread's quit message, which it returns the exit code of.
+int RunMessageLoop(HWND window);
+
+// Shows `window` modally over its owner: the owner takes no input until `done` is set, then
+// the owner is enabled again before `window` is destroyed, so that Windows gives the owner back
+// its activation (and the owner its focus). A quit message ends the wait and is posted again.
+void RunModal(HWND window, const bool& done);
+
+// What a window that is not a dialog answers to DM_GETDEFID: the focused push button, so that
+// Enter presses the button that has the focus, and no button while the focus is elsewhere.
+LRESULT FocusedButtonAsDefault(HWND window);

@@ -1,0 +1,111 @@
+#include "window_fonts.h"
+
+#include <set>
+
+#include "dpi_scaling.h"
+
+namespace {
+
+constexpr std::wstring_view kGothicFaces[] = {
+    L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI",     L"Meiryo UI",
+    L"MS UI Gothic",    L"IPAPGothic", L"Noto Sans CJK JP", L"IPAGothic",
+};
+constexpr std::wstring_view kDescribedSignFace = L"ＥＡＳＴ江戸文字ＴＴ";
+// The shipped face's name, in English and as Japanese Windows lists it.
+constexpr std::wstring_view kShippedSignFaces[] = {L"AoyagiKouzanFontT", L"青柳衡山フォントT"};
+
+int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
+    reinterpret_cast<std::set<std::wstring>*>(faces)->insert(font->lfFaceName);
+    return 1;
+}
+
+// The faces installed now (with the fonts of this process) that have Japanese characters.
+std::set<std::wstring> JapaneseFaces() {
+    std::set<std::wstring> faces;
+    LOGFONTW query{};
+    query.lfCharSet = SHIFTJIS_CHARSET;
+    HDC screen = GetDC(nullptr);
+    EnumFontFamiliesExW(screen, &query, CollectFace, reinterpret_cast<LPARAM>(&faces), 0);
+    ReleaseDC(nullptr, screen);
+    return faces;
+}
+
+std::wstring FirstOf(std::span<const std::wstring_view> faces,
+                     const std::set<std::wstring>& installed) {
+    for (const std::wstring_view face : faces) {
+        for (const std::wstring& name : installed) {
+            if (CompareStringOrdinal(name.data(), static_cast<int>(name.size()), face.data(),
+                                     static_cast<int>(face.size()), TRUE) == CSTR_EQUAL) {
+                return name;
+            }
+        }
+    }
+    return {};
+}
+
+bool LoadShippedBrushFace() {
+    std::wstring path(MAX_PATH, L'\0');
+    DWORD length = 0;
+    while ((length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()))) ==
+           path.size()) {
+        path.resize(path.size() * 2);
+    }
+    path.resize(length);
+    path.resize(path.find_last_of(L"\\/") + 1);
+    path += kShippedBrushFile;
+    return AddFontResourceExW(path.c_str(), FR_PRIVATE, nullptr) > 0;
+}
+
+struct SignChoice {
+    std::wstring face;
+    bool shippedLoaded = false;
+};
+
+const SignChoice& Sign() {
+    static const SignChoice choice = [] {
+        SignChoice sign;
+        const std::wstring_view described[] = {kDescribedSignFace};
+        sign.face = FirstOf(described, JapaneseFaces());
+        if (sign.face.empty()) {
+            sign.shippedLoaded = LoadShippedBrushFace();
+            sign.face = FirstOf(kShippedSignFaces, JapaneseFaces());
+        }
+        if (sign.face.empty()) {
+            sign.face = GothicFace();
+        }
+        return sign;
+    }();
+    return choice;
+}
+
+}  // namespace
+
+std::wstring FirstInstalledFace(std::span<const std::wstring_view> faces) {
+    std::wstring face = FirstOf(faces, JapaneseFaces());
+    return face.empty() && !faces.empty() ? std::wstring(faces.front()) : face;
+}
+
+const std::wstring& GothicFace() {
+    static const std::wstring face = FirstInstalledFace(kGothicFaces);
+    return face;
+}
+
+const std::wstring& SignFace() {
+    return Sign().face;
+}
+
+bool ShippedBrushFaceLoaded() {
+    return Sign().shippedLoaded;
+}
+
+Font CreateLayoutFont(const std::wstring& face, double points, int weight, int dpi) {
+    LOGFONTW font{};
+    font.lfHeight = -PointsToPixels(points, dpi);
+    font.lfWeight = weight;
+    font.lfCharSet = SHIFTJIS_CHARSET;
+    font.lfOutPrecision = OUT_TT_PRECIS;
+    font.lfQuality = DEFAULT_QUALITY;
+    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    return Font(CreateFontIndirectW(&font));
+}

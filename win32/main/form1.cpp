@@ -1,0 +1,512 @@
+#include "form1.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <cstdint>
+
+#include "dpi_scaling.h"
+#include "form1_layout.h"
+#include "form2.h"
+#include "message_loop.h"
+#include "module1.h"
+#include "show_calendar.h"
+#include "text.h"
+#include "window_colours.h"
+#include "window_fonts.h"
+
+namespace {
+
+using namespace form1_layout;
+
+constexpr wchar_t kClassName[] = L"TokimekuriForm1";
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
+constexpr int kFirstCellId = 300;
+
+struct FontSpec {
+    double points;
+    int weight;
+    bool sign;
+};
+
+// By FontSetting: window, header, cell, sign.
+constexpr FontSpec kFonts[] = {
+    {9, 400, false}, {20.25, 400, false}, {14.25, 700, false}, {72, 700, true}};
+
+int ControlId(std::string_view name) {
+    int id = kFirstControlId;
+    for (const ControlSpec& control : kControls) {
+        if (control.name == name) {
+            return id;
+        }
+        ++id;
+    }
+    return 0;
+}
+
+RECT PixelBox(const ControlSpec& spec, int dpi) {
+    return TwipsRect(spec.left, spec.top, spec.width, spec.height, dpi);
+}
+
+void FillSolid(HDC dc, const RECT& area, COLORREF colour) {
+    SetBkColor(dc, colour);
+    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+}
+
+// The label of the entry row whose caption names a box.
+const ControlSpec* NamingLabel(const ControlSpec& box) {
+    for (const ControlSpec& control : kControls) {
+        if (control.kind == ControlKind::Label && control.caption == box.accessibleName) {
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+void RegisterWindowClass(HINSTANCE instance, WNDPROC procedure) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    windowClass.hIcon = static_cast<HICON>(
+        LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE | LR_SHARED));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(instance, L"IDI_ICON1", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), LR_SHARED));
+    RegisterClassExW(&windowClass);
+}
+
+HMENU CreateMenuBar() {
+    HMENU mnuhelp = CreatePopupMenu();
+    AppendMenuW(mnuhelp, MF_STRING, Form1::kMenuVersionId, Utf16(kVersionItemCaption).c_str());
+    HMENU bar = CreateMenu();
+    AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(mnuhelp),
+                Utf16(kHelpMenuCaption).c_str());
+    return bar;
+}
+
+}  // namespace
+
+Form1::Form1(HINSTANCE instance, std::function<LocalDate()> clock)
+    : instance_(instance), clock_(std::move(clock)) {
+    // The version 6 controls that the manifest asks for.
+    const INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
+    RegisterWindowClass(instance, WindowProc);
+    CreateWindowExW(0, kClassName, Utf16(kTitle).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, nullptr, CreateMenuBar(), instance, this);
+    CentreOnWorkArea(window_);
+}
+
+Form1::~Form1() {
+    if (window_ != nullptr) {
+        DestroyWindow(window_);
+    }
+}
+
+HWND Form1::Control(std::string_view name) const {
+    const auto found = controls_.find(name);
+    return found != controls_.end() ? found->second : nullptr;
+}
+
+HWND Form1::DayCell(int index) const {
+    return Label13.at(static_cast<std::size_t>(index));
+}
+
+LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        form->window_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
+    }
+    auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (self == nullptr) {
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    switch (message) {
+        HANDLE_MSG(hwnd, WM_CREATE, self->OnCreate);
+        HANDLE_MSG(hwnd, WM_COMMAND, self->OnCommand);
+        HANDLE_MSG(hwnd, WM_ACTIVATE, self->OnActivate);
+        HANDLE_MSG(hwnd, WM_PAINT, self->OnPaint);
+        HANDLE_MSG(hwnd, WM_DESTROY, self->OnDestroy);
+        case WM_ERASEBKGND:
+            return 1;  // the surface covers everything
+        case WM_PRINTCLIENT:
+            self->PaintContent(reinterpret_cast<HDC>(wParam));
+            return 0;
+        case WM_DPICHANGED:
+            self->OnDpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+            return 0;
+        case WM_SYSCOLORCHANGE:
+        case WM_SETTINGCHANGE:
+        case WM_THEMECHANGED:
+            self->OnThemeChanged();
+            break;
+        case DM_GETDEFID:
+            return FocusedButtonAsDefault(hwnd);
+        case WM_NCDESTROY:
+            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+            self->window_ = nullptr;
+            break;
+        default:
+            break;
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+BOOL Form1::OnCreate(HWND, LPCREATESTRUCTW) {
+    CreateControls();
+    ApplyDpi(static_cast<int>(GetDpiForWindow(window_)));
+    focus_ = Text1;
+    return TRUE;
+}
+
+void Form1::CreateControls() {
+    const auto create = [this](const wchar_t* windowClass, const ControlSpec& spec,
+                               std::string_view caption, DWORD style, int id,
+                               DWORD extendedStyle = 0) {
+        HWND control = CreateWindowExW(
+            extendedStyle, windowClass, Utf16(caption).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
+            0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
+        if (spec.name != kDayCellName) {
+            controls_[spec.name] = control;
+        }
+        return control;
+    };
+    const auto createLabel = [this, &create](const ControlSpec& spec, int id) {
+        // Static controls for screen readers; what they show is the window's surface.
+        HWND label = create(WC_STATICW, spec, spec.caption,
+                            SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_CLIPSIBLINGS, id);
+        SetWindowSubclass(label, LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        return label;
+    };
+
+    // Children stack in the order they are made, the first on top, and Tab follows that order.
+    // Each box comes right after the label that names it, which is how screen readers find a
+    // box's name; the boxes and the button lie above every label, whatever its paint order.
+    for (std::string_view name : kTabOrder) {
+        const ControlSpec& spec = FindControl(name);
+        if (spec.kind == ControlKind::TextBox) {
+            if (const ControlSpec* label = NamingLabel(spec)) {
+                createLabel(*label, ControlId(label->name));
+            }
+            create(WC_EDITW, spec, {}, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, ControlId(name),
+                   WS_EX_CLIENTEDGE);
+        } else {
+            create(WC_BUTTONW, spec, spec.caption, WS_TABSTOP | BS_PUSHBUTTON, ControlId(name));
+        }
+    }
+    // Then the other labels, read in the order of the layout, and the grid last.
+    for (const ControlSpec& spec : kControls) {
+        const bool label =
+            spec.kind == ControlKind::Label || spec.kind == ControlKind::SelfSizingLabel;
+        if (label && Control(spec.name) == nullptr) {
+            createLabel(spec, ControlId(spec.name));
+        }
+    }
+    for (int index = 0; index < kDayCellCount; ++index) {
+        Label13[static_cast<std::size_t>(index)] =
+            createLabel(form1_layout::DayCell(index), kFirstCellId + index);
+    }
+
+    Text1 = Control("Text1");
+    Text2 = Control("Text2");
+    Text3 = Control("Text3");
+    Command1 = Control("Command1");
+    Label1 = Control("Label1");
+    Label14 = Control("Label14");
+}
+
+void Form1::ApplyDpi(int dpi) {
+    dpi_ = dpi;
+    for (std::size_t setting = 0; setting < fonts_.size(); ++setting) {
+        const FontSpec& font = kFonts[setting];
+        fonts_[setting] =
+            CreateLayoutFont(font.sign ? SignFace() : GothicFace(), font.points, font.weight, dpi);
+    }
+
+    const auto place = [this, dpi](HWND control, const ControlSpec& spec) {
+        SendMessageW(control, WM_SETFONT,
+                     reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(spec.font)].Get()),
+                     FALSE);
+        RECT box = PixelBox(spec, dpi);
+        if (spec.kind == ControlKind::SelfSizingLabel) {
+            // The size of its one character in its font.
+            HDC dc = GetDC(control);
+            const Selection font(dc, fonts_[static_cast<std::size_t>(spec.font)].Get());
+            const std::wstring caption = Utf16(spec.caption);
+            SIZE size;
+            GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+            ReleaseDC(control, dc);
+            box.right = box.left + size.cx;
+            box.bottom = box.top + size.cy;
+        }
+        SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left,
+                     box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    };
+    for (const ControlSpec& spec : kControls) {
+        if (HWND control = Control(spec.name)) {
+            place(control, spec);
+        }
+    }
+    for (int index = 0; index < kDayCellCount; ++index) {
+        place(DayCell(index), form1_layout::DayCell(index));
+    }
+
+    // Where a label reaches under a box or the button, it is cut away, so that the box's own
+    // border shows there.
+    for (const auto& [name, control] : controls_) {
+        const ControlSpec& spec = FindControl(name);
+        if (spec.kind != ControlKind::Label && spec.kind != ControlKind::SelfSizingLabel) {
+            continue;
+        }
+        RECT label;
+        GetWindowRect(control, &label);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&label), 2);
+        Region shape(CreateRectRgn(0, 0, label.right - label.left, label.bottom - label.top));
+        bool cut = false;
+        for (std::string_view above : kTabOrder) {
+            RECT box = PixelBox(FindControl(above), dpi);
+            RECT overlap;
+            if (IntersectRect(&overlap, &label, &box)) {
+                OffsetRect(&overlap, -label.left, -label.top);
+                Region hole(CreateRectRgnIndirect(&overlap));
+                CombineRgn(shape.Get(), shape.Get(), hole.Get(), RGN_DIFF);
+                cut = true;
+            }
+        }
+        // The window owns the region once it is set.
+        SetWindowRgn(control, cut ? shape.Release() : nullptr, FALSE);
+    }
+
+    SizeFrameToClient(window_, TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi),
+                      dpi);
+    SurfaceChanged();
+}
+
+void Form1::OnDpiChanged(int dpi, const RECT& suggested) {
+    SetWindowPos(window_, nullptr, suggested.left, suggested.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ApplyDpi(dpi);
+}
+
+void Form1::OnThemeChanged() {
+    SurfaceChanged();
+}
+
+void Form1::SurfaceChanged() {
+    if (surfaceStale_ && surface_.Get() != nullptr) {
+        return;  // already waiting for the next paint
+    }
+    surfaceStale_ = true;
+    InvalidateRect(window_, nullptr, FALSE);
+    for (const auto& [name, control] : controls_) {
+        if (control != Text1 && control != Text2 && control != Text3 && control != Command1) {
+            InvalidateRect(control, nullptr, FALSE);
+        }
+    }
+    for (HWND cell : Label13) {
+        InvalidateRect(cell, nullptr, FALSE);
+    }
+}
+
+HDC Form1::SurfaceDc() {
+    if (surfaceStale_ || surface_.Get() == nullptr) {
+        void* pixels = nullptr;
+        Bitmap fresh = CreatePixelBitmap(TwipsToPixels(kClientWidth, dpi_),
+                                         TwipsToPixels(kClientHeight, dpi_), &pixels);
+        SelectObject(surfaceDc_.Get(), fresh.Get());
+        surface_ = std::move(fresh);
+        PaintContent(surfaceDc_.Get());
+        surfaceStale_ = false;
+    }
+    return surfaceDc_.Get();
+}
+
+void Form1::CopySurface(HWND label, HDC dc, const RECT& area) {
+    POINT origin = {0, 0};
+    MapWindowPoints(label, window_, &origin, 1);
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, SurfaceDc(),
+           origin.x + area.left, origin.y + area.top, SRCCOPY);
+}
+
+void Form1::OnPaint(HWND) {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    const RECT& area = paint.rcPaint;
+    BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, SurfaceDc(),
+           area.left, area.top, SRCCOPY);
+    EndPaint(window_, &paint);
+}
+
+LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                  DWORD_PTR data) {
+    auto* form = reinterpret_cast<Form1*>(data);
+    switch (message) {
+        case WM_ERASEBKGND:
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT paint;
+            HDC dc = BeginPaint(label, &paint);
+            form->CopySurface(label, dc, paint.rcPaint);
+            EndPaint(label, &paint);
+            return 0;
+        }
+        case WM_PRINTCLIENT: {
+            RECT client;
+            GetClientRect(label, &client);
+            form->CopySurface(label, reinterpret_cast<HDC>(wParam), client);
+            return 0;
+        }
+        case WM_SETTEXT: {
+            // Only the text is kept: a Static control would paint its own caption at once.
+            const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
+            form->SurfaceChanged();
+            return result;
+        }
+        case WM_NCDESTROY:
+            RemoveWindowSubclass(label, LabelProc, 0);
+            break;
+        default:
+            break;
+    }
+    return DefSubclassProc(label, message, wParam, lParam);
+}
+
+void Form1::PaintContent(HDC dc) const {
+    PaintContent(dc, WindowColours::Current());
+}
+
+void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
+    FillSolid(dc, {0, 0, TwipsToPixels(kClientWidth, dpi_), TwipsToPixels(kClientHeight, dpi_)},
+              colours.Surface(kBackColor));
+    SetBkMode(dc, TRANSPARENT);
+
+    const auto paintLabel = [&](const ControlSpec& spec, HWND label) {
+        const std::wstring caption = WindowText(label);
+        if (caption.empty()) {
+            return;
+        }
+        RECT box;
+        GetWindowRect(label, &box);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+        const Selection font(dc, fonts_[static_cast<std::size_t>(spec.font)].Get());
+        SetTextColor(dc, spec.font == FontSetting::Sign ? colours.Faint(spec.colour)
+                                                        : colours.Ink(spec.colour));
+        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
+                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+    };
+
+    for (const PaintStep& step : kPaintOrder) {
+        if (step.control == kDayCellName) {
+            for (int index = step.first; index <= step.last; ++index) {
+                paintLabel(form1_layout::DayCell(index), DayCell(index));
+            }
+            continue;
+        }
+        const ControlSpec& spec = FindControl(step.control);
+        RECT box = PixelBox(spec, dpi_);
+        const int pen = ScaledPen(spec.penWidth, dpi_);
+        const COLORREF ink = colours.Ink(spec.colour);
+        switch (spec.kind) {
+            case ControlKind::Rectangle:
+                if (spec.fill) {
+                    FillSolid(dc, box, colours.Surface(*spec.fill));
+                }
+                // Four bands rather than a pen, so that a wide outline stays inside the box.
+                FillSolid(dc, {box.left, box.top, box.right, box.top + pen}, ink);
+                FillSolid(dc, {box.left, box.bottom - pen, box.right, box.bottom}, ink);
+                FillSolid(dc, {box.left, box.top, box.left + pen, box.bottom}, ink);
+                FillSolid(dc, {box.right - pen, box.top, box.right, box.bottom}, ink);
+                break;
+            case ControlKind::Line:
+                // From its start to its end, exclusive; its thickness goes down.
+                FillSolid(dc, {box.left, box.top, box.right, box.top + pen}, ink);
+                break;
+            case ControlKind::Label:
+            case ControlKind::SelfSizingLabel:
+                paintLabel(spec, Control(spec.name));
+                break;
+            case ControlKind::TextBox:
+            case ControlKind::Button:
+                break;
+        }
+    }
+}
+
+void Form1::OnCommand(HWND, int id, HWND control, UINT code) {
+    if (control != nullptr && control == Command1 && code == BN_CLICKED) {
+        Command1_Click();
+    } else if (control == nullptr && id == kMenuVersionId) {
+        mnuver_Click();
+    }
+}
+
+void Form1::OnActivate(HWND, UINT state, HWND, BOOL minimized) {
+    // As a dialog does: the focus leaves with the window and comes back to the same control.
+    if (state == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(window_, focus)) {
+            focus_ = focus;
+        }
+    } else if (!minimized) {
+        SetFocus(focus_ != nullptr && IsWindow(focus_) ? focus_ : Text1);
+    }
+}
+
+void Form1::OnDestroy(HWND) {
+    PostQuitMessage(0);
+}
+
+void Form1::Show(int showCommand) {
+    ShowWindow(window_, showCommand);
+    UpdateWindow(window_);
+}
+
+void Form1::Form_Load() {
+    const LocalDate today = clock_();
+    Module1::calDay = static_cast<std::int16_t>(today.day);
+    SetWindowTextW(Text1, std::to_wstring(today.year).c_str());
+    SetWindowTextW(Text2, std::to_wstring(today.month).c_str());
+    SetWindowTextW(Text3, std::to_wstring(Module1::calDay).c_str());
+    ShowCalendar(*this);
+}
+
+void Form1::Command1_Click() {
+    ShowCalendar(*this);
+}
+
+void Form1::mnuver_Click() {
+    Form2::ShowModal(window_);
+}
+
+std::string Form1::YearText() const {
+    return Utf8(WindowText(Text1));
+}
+
+std::string Form1::MonthText() const {
+    return Utf8(WindowText(Text2));
+}
+
+std::string Form1::DayText() const {
+    return Utf8(WindowText(Text3));
+}
+
+void Form1::SetZodiacCaption(std::string_view text) {
+    SetWindowTextW(Label14, Utf16(text).c_str());
+}
+
+void Form1::SetWeekdayCaption(std::string_view text) {
+    SetWindowTextW(Label1, Utf16(text).c_str());
+}
+
+void Form1::SetDayCellCaption(int index, std::string_view text) {
+    SetWindowTextW(DayCell(index), Utf16(text).c_str());
+}
+
+void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
+    MessageBoxW(window_, Utf16(prompt).c_str(), Utf16(title).c_str(), MB_OK);
+}

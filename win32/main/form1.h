@@ -1,0 +1,105 @@
+#pragma once
+
+#include <windows.h>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string_view>
+
+#include "calendar_view.h"
+#include "gdi_object.h"
+#include "window_colours.h"
+
+// A local date as the clock gives it.
+struct LocalDate {
+    int year;
+    int month;
+    int day;
+};
+
+// The main window: three entry boxes, the Display button, the weekday name, the twelve-year
+// sign and the month grid, placed from form1_layout.h at the window's DPI. Every caption is a
+// Static control of its own, so that screen readers read it, and the boxes are named by the
+// label just above each in the z-order; the window paints the ground, the shapes, the lines and
+// all captions in their paint order into one picture that each label shows its part of.
+//   Form1 form1(instance, Today);
+//   form1.Form_Load();
+//   form1.Show(SW_SHOWDEFAULT);  // centred on its monitor's work area; closing it quits
+class Form1 final : public CalendarView {
+  public:
+    // Makes the hidden window and its controls; clock gives today's date to Form_Load.
+    Form1(HINSTANCE instance, std::function<LocalDate()> clock);
+    ~Form1() override;
+    Form1(const Form1&) = delete;
+    Form1& operator=(const Form1&) = delete;
+
+    HWND Window() const { return window_; }
+
+    // The control of a layout name ("Text1", "Label14"...), or the day cell Label13(index).
+    HWND Control(std::string_view name) const;
+    HWND DayCell(int index) const;
+
+    // Fills the boxes with today's date and draws its display; run once, before the first show.
+    void Form_Load();
+    void Show(int showCommand);
+
+    std::string YearText() const override;
+    std::string MonthText() const override;
+    std::string DayText() const override;
+    void SetZodiacCaption(std::string_view text) override;
+    void SetWeekdayCaption(std::string_view text) override;
+    void SetDayCellCaption(int index, std::string_view text) override;
+    void ShowMessage(std::string_view prompt, std::string_view title) override;
+
+    // Paints the window's surface: the ground, the labels, the shapes and the lines in their
+    // paint order, in the colours of the theme in force or in `colours`. The boxes and the
+    // button are windows of their own above it.
+    void PaintContent(HDC dc) const;
+    void PaintContent(HDC dc, const WindowColours& colours) const;
+
+    static constexpr int kMenuVersionId = 200;  // mnuver
+
+  private:
+    static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
+                                      UINT_PTR id, DWORD_PTR form);
+
+    BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
+    void OnCommand(HWND window, int id, HWND control, UINT code);
+    void OnActivate(HWND window, UINT state, HWND other, BOOL minimized);
+    void OnPaint(HWND window);
+    void OnDestroy(HWND window);
+    void OnDpiChanged(int dpi, const RECT& suggested);
+    void OnThemeChanged();
+
+    void Command1_Click();
+    void mnuver_Click();
+
+    void CreateControls();
+    void ApplyDpi(int dpi);
+    void SurfaceChanged();
+    HDC SurfaceDc();
+    void CopySurface(HWND label, HDC dc, const RECT& area);
+
+    HINSTANCE instance_;
+    std::function<LocalDate()> clock_;
+    HWND window_ = nullptr;
+    int dpi_ = 96;
+    std::map<std::string_view, HWND> controls_;
+    std::array<HWND, kDayCellCount> Label13{};
+    HWND Text1 = nullptr;
+    HWND Text2 = nullptr;
+    HWND Text3 = nullptr;
+    HWND Command1 = nullptr;
+    HWND Label1 = nullptr;
+    HWND Label14 = nullptr;
+    HWND focus_ = nullptr;       // the control that had the focus when the window was deactivated
+    std::array<Font, 4> fonts_;  // by form1_layout::FontSetting
+
+    // The painted surface, made again after any caption, DPI or theme change. The bitmap is
+    // declared first so that the device context it is selected into goes first.
+    Bitmap surface_;
+    MemoryDc surfaceDc_;
+    bool surfaceStale_ = true;
+};
