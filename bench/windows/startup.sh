@@ -63,5 +63,5 @@ printf '  %-9s %8s ms\n' program "$program_ms" floor "$baseline_ms"
 awk -v p="$program_ms" -v b="$baseline_ms" 'BEGIN {
     printf "  %-9s %8.3f x   (goal <= 1.10)\n", "ratio", p / b }'
 
-echo "One press of 表示 (display action and repaint), median of 1000:"
+echo "One press of 表示 (the click, the display action and the repaint), in process:"
 "$loader" "$press" </dev/null 2>/dev/null | sed 's/^/  /'
