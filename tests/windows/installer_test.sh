@@ -99,7 +99,8 @@ done
 
 # The program, started from its shortcut as from the Start menu, shows its window and ends
 # when it is closed.
-run_wine start.log start /unix "$shortcut" || fail "the shortcut did not start"
+# In the background: where the shortcut leads nowhere, start waits on a message box.
+run_wine start.log start /unix "$shortcut" &
 window=
 find_window() {
     window=$(windows_named トキメクリ | head -n 1)

@@ -108,11 +108,19 @@ expect_cell 6 blue 15 400
 expect_cell 7 red 15 400
 expect_cell 13 blue 15 400
 expect_cell 14 red 15 400
-# The sign: pale strokes behind cells 16 to 18 of the middle row, whose digits stay dark over it.
-n=$(count_pixels pale 120 160 121 25)
-((n >= 200)) || fail "only $n pale pixels of the sign behind the middle row"
-for cell in 16 17 18; do
-    expect_cell "$cell" dark 10 400
+# The sign's strokes run through cells 17 and 24 ("16" and "23"), whose digits are drawn over
+# them: as dark as the digits of "14" in cell 15, away from the sign.
+# shellcheck disable=SC2046
+reference=$(count_pixels dark $(cell_box 15))
+((reference >= 20)) || fail "cell 15 shows only $reference dark pixels"
+for cell in 17 24; do
+    # shellcheck disable=SC2046
+    pale=$(count_pixels pale $(cell_box "$cell"))
+    # shellcheck disable=SC2046
+    dark=$(count_pixels dark $(cell_box "$cell"))
+    ((pale >= 100)) || fail "cell $cell shows $pale pale pixels of the sign"
+    ((dark * 10 >= reference * 6)) ||
+        fail "cell $cell: $dark dark pixels over the sign, against $reference in cell 15"
 done
 
 # Alt+H, A opens the About window; Return presses its ＯＫ, which has the focus.
