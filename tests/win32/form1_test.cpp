@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -170,7 +171,8 @@ TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
             EXPECT_EQ(box.left, expected.left);
             EXPECT_EQ(box.top, expected.top);
             if (row.twips.right < 0) {
-                // Its one character's size: 405 twips at 96 DPI in the described face.
+                // Its one character's size: 405 twips at 96 DPI in the face the window was drawn
+                // for.
                 EXPECT_GT(box.right - box.left, MulDiv(20, dpi, 96));
                 EXPECT_GT(box.bottom - box.top, MulDiv(20, dpi, 96));
                 EXPECT_LT(box.right - box.left, MulDiv(40, dpi, 96));
@@ -316,16 +318,22 @@ TEST_F(Form1Test, EachBoxFollowsItsLabelAndTabCyclesThroughBoxesAndButton) {
 }
 
 // The boxes and the button lie above every label: where a caption's box reaches under a box's
-// border, the box is what is there.
+// top border, the border shows, as it does where no label is.
 TEST_F(Form1Test, BoxesLieAboveTheLabelsThatReachUnderThem) {
-    const auto form = MakeForm();
+    const auto form = LoadedForm();
     form->Show(SW_SHOW);
     Pump(form->Window());
-    for (const char* box : {"Text1", "Text2", "Text3"}) {
-        const RECT rect = ChildRect(form->Control(box));
-        POINT border = {rect.left + (rect.right - rect.left) / 3, rect.top};
-        ClientToScreen(form->Window(), &border);
-        EXPECT_EQ(WindowFromPoint(border), form->Control(box)) << box;
+    const Pixels screen = Pixels::OnScreen(form->Window());
+    const struct {
+        const char* box;
+        const char* label;
+    } kOverlaps[] = {{"Text1", "Label2"}, {"Text2", "Label3"}, {"Text3", "Label4"}};
+    for (const auto& overlap : kOverlaps) {
+        const RECT box = ChildRect(form->Control(overlap.box));
+        const RECT label = ChildRect(form->Control(overlap.label));
+        const POINT under = {label.left + 2, box.top};
+        ASSERT_TRUE(PtInRect(&label, under)) << overlap.label << " reaches under " << overlap.box;
+        EXPECT_EQ(screen.At(under.x, under.y), screen.At(box.right - 4, box.top)) << overlap.box;
     }
 }
 
@@ -662,23 +670,66 @@ TEST_F(Form1Test, SignLiesUnderTheDigitsOfTheMiddleCells) {
     EXPECT_GT(inkOverSign, 20);
 }
 
-// Each label shows the window's painted surface, not a ground or a caption of its own.
+// Each label shows the window's painted surface, not a ground or a caption of its own: on the
+// screen, and when it is asked to print itself.
 TEST_F(Form1Test, LabelsShowTheWindowsSurface) {
     const auto form = LoadedForm({1998, 12, 22});
+    form->Show(SW_SHOW);
+    Pump(form->Window());
     const Pixels surface = Pixels::OfClient(form->Window());
-    for (HWND label : {form->DayCell(17), form->DayCell(30), form->Control("Label14"),
-                       form->Control("Label1"), form->Control("Label6")}) {
-        const Pixels shown = Pixels::OfClient(label);
+    const Pixels screen = Pixels::OnScreen(form->Window());
+    std::vector<HWND> labels;
+    for (const char* name : {"Label1", "Label2", "Label5", "Label6", "Label12", "Label14"}) {
+        labels.push_back(form->Control(name));
+    }
+    for (int i = 0; i < kCells; ++i) {
+        labels.push_back(form->DayCell(i));
+    }
+    std::vector<RECT> boxes;
+    for (const char* name : {"Text1", "Text2", "Text3", "Command1"}) {
+        boxes.push_back(ChildRect(form->Control(name)));
+    }
+    for (HWND label : labels) {
         const RECT box = ChildRect(label);
-        ASSERT_GT(shown.Width(), 0);
-        int different = 0;
-        for (int y = 0; y < shown.Height(); ++y) {
-            for (int x = 0; x < shown.Width(); ++x) {
-                different += shown.At(x, y) != surface.At(box.left + x, box.top + y);
+        const Pixels printed = Pixels::OfClient(label);
+        int differentOnScreen = 0;
+        int differentPrinted = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                const POINT point = {x, y};
+                const bool underABox = std::any_of(
+                    boxes.begin(), boxes.end(), [&](const RECT& r) { return PtInRect(&r, point); });
+                differentOnScreen += !underABox && screen.At(x, y) != surface.At(x, y);
+                differentPrinted += printed.At(x - box.left, y - box.top) != surface.At(x, y);
             }
         }
-        EXPECT_EQ(different, 0) << Caption(label);
+        EXPECT_EQ(differentOnScreen, 0) << Caption(label);
+        EXPECT_EQ(differentPrinted, 0) << Caption(label);
     }
+}
+
+// A new caption shows only with the next paint of the surface: a Static control would draw its
+// own grey ground and text at once, flashing on every press of the button.
+TEST_F(Form1Test, ACaptionChangeWaitsForTheSurface) {
+    const auto form = LoadedForm({1998, 12, 22});
+    form->Show(SW_SHOW);
+    Pump(form->Window());
+    const RECT cell = ChildRect(form->DayCell(35));
+    const Pixels before = Pixels::OnScreen(form->Window());
+    form->SetDayCellCaption(35, "88");
+    const auto unchanged = [&](const Pixels& pixels) {
+        int same = 0;
+        for (int y = cell.top; y < cell.bottom; ++y) {
+            for (int x = cell.left; x < cell.right; ++x) {
+                same += pixels.At(x, y) == before.At(x, y);
+            }
+        }
+        return same == (cell.right - cell.left) * (cell.bottom - cell.top);
+    };
+    const Pixels pixels = Pixels::OnScreen(form->Window(), false);
+    EXPECT_TRUE(unchanged(pixels));
+    Pump(form->Window());
+    EXPECT_FALSE(unchanged(Pixels::OnScreen(form->Window())));
 }
 
 TEST_F(Form1Test, VersionItemOpensTheModalAboutWindowAndTheFocusComesBack) {

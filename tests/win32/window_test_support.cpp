@@ -37,6 +37,19 @@ Pixels Pixels::OfClient(HWND window) {
     });
 }
 
+Pixels Pixels::OnScreen(HWND window, bool paintFirst) {
+    if (paintFirst) {
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    }
+    return Painted(window, [window](HDC dc) {
+        RECT client;
+        GetClientRect(window, &client);
+        HDC screen = GetDC(window);
+        BitBlt(dc, 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+        ReleaseDC(window, screen);
+    });
+}
+
 Pixels Pixels::Painted(HWND window, const std::function<void(HDC)>& paint) {
     RECT client;
     GetClientRect(window, &client);
@@ -105,8 +118,9 @@ std::wstring ClassName(HWND window) {
 
 namespace {
 
-// A visible window of this thread that `owner` owns (Wine has no GW_ENABLEDPOPUP).
-HWND OwnedWindow(HWND owner) {
+// A visible top-level window of this thread other than `owner`: the modal window it opened,
+// owned by it or, wrongly, not (Wine has no GW_ENABLEDPOPUP).
+HWND OtherWindow(HWND owner) {
     struct Search {
         HWND owner;
         HWND found;
@@ -115,7 +129,7 @@ HWND OwnedWindow(HWND owner) {
         GetCurrentThreadId(),
         [](HWND window, LPARAM data) {
             auto* search = reinterpret_cast<Search*>(data);
-            if (GetWindow(window, GW_OWNER) == search->owner && IsWindowVisible(window)) {
+            if (window != search->owner && IsWindowVisible(window)) {
                 search->found = window;
                 return FALSE;
             }
@@ -149,14 +163,16 @@ void CALLBACK ModalScript::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
         return;
     }
     ModalScript& script = *found->second;
-    HWND modal = OwnedWindow(script.owner_);
+    HWND modal = OtherWindow(script.owner_);
     if (modal == nullptr) {
         return;
     }
     if (script.next_ < script.steps_.size()) {
         script.steps_[script.next_++](modal);
-    } else {
+    } else if (!script.leftOpen_) {
         script.leftOpen_ = true;
         PostMessageW(modal, WM_CLOSE, 0, 0);
+    } else if (++script.ticksLeftOpen_ == 10) {
+        DestroyWindow(modal);
     }
 }

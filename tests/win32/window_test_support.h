@@ -25,6 +25,9 @@ void DropQuitMessage();
 class Pixels {
   public:
     static Pixels OfClient(HWND window);
+    // What the shown window and its controls have on the screen, once they have painted what
+    // they were waiting to (or as they are, without `paintFirst`).
+    static Pixels OnScreen(HWND window, bool paintFirst = true);
     // What `paint` paints on a bitmap of the window's client size.
     static Pixels Painted(HWND window, const std::function<void(HDC)>& paint);
 
@@ -49,10 +52,11 @@ bool IsDarkText(COLORREF c);
 RECT ChildRect(HWND control);
 std::wstring ClassName(HWND window);
 
-// Steps run one by one, on timer ticks, while a modal window owned by `owner` is open (a
+// Steps run one by one, on timer ticks, while a modal window that `owner` opened is shown (a
 // message box or the about window), each given that window. A step may close it; the steps
 // after that are not run. Without a modal window nothing runs, so a test checks StepsRun().
-// A modal window still open after the last step is closed (WM_CLOSE), and LeftOpen() says so.
+// A modal window still open after the last step is closed (WM_CLOSE, or destroyed if that does
+// not close it), and LeftOpen() says so.
 class ModalScript {
   public:
     ModalScript(HWND owner, std::vector<std::function<void(HWND modal)>> steps);
@@ -70,5 +74,6 @@ class ModalScript {
     std::vector<std::function<void(HWND)>> steps_;
     std::size_t next_ = 0;
     bool leftOpen_ = false;
+    int ticksLeftOpen_ = 0;
     UINT_PTR timer_ = 0;
 };

@@ -25,7 +25,7 @@ void RunModal(HWND window, const bool& done) {
     UpdateWindow(window);
 
     MSG message;
-    while (!done) {
+    while (!done && IsWindow(window)) {
         const BOOL got = GetMessageW(&message, nullptr, 0, 0);
         if (got <= 0) {
             if (got == 0) {
@@ -39,7 +39,9 @@ void RunModal(HWND window, const bool& done) {
     if (ownerWasEnabled) {
         EnableWindow(owner, TRUE);
     }
-    DestroyWindow(window);
+    if (IsWindow(window)) {
+        DestroyWindow(window);
+    }
 }
 
 LRESULT FocusedButtonAsDefault(HWND window) {

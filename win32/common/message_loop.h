@@ -12,7 +12,8 @@ int RunMessageLoop(HWND window);
 
 // Shows `window` modally over its owner: the owner takes no input until `done` is set, then
 // the owner is enabled again before `window` is destroyed, so that Windows gives the owner back
-// its activation (and the owner its focus). A quit message ends the wait and is posted again.
+// its activation (and the owner its focus). A quit message, or the window destroyed by anything
+// else, ends the wait too; the quit message is posted again for the loop outside.
 void RunModal(HWND window, const bool& done);
 
 // What a window that is not a dialog answers to DM_GETDEFID: the focused push button, so that

@@ -10,7 +10,8 @@ constexpr std::wstring_view kGothicFaces[] = {
     L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI",     L"Meiryo UI",
     L"MS UI Gothic",    L"IPAPGothic", L"Noto Sans CJK JP", L"IPAGothic",
 };
-constexpr std::wstring_view kDescribedSignFace = L"ＥＡＳＴ江戸文字ＴＴ";
+// The face the sign was drawn for.
+constexpr std::wstring_view kDrawnForSignFace = L"ＥＡＳＴ江戸文字ＴＴ";
 // The shipped face's name, in English and as Japanese Windows lists it.
 constexpr std::wstring_view kShippedSignFaces[] = {L"AoyagiKouzanFontT", L"青柳衡山フォントT"};
 
@@ -64,8 +65,8 @@ struct SignChoice {
 const SignChoice& Sign() {
     static const SignChoice choice = [] {
         SignChoice sign;
-        const std::wstring_view described[] = {kDescribedSignFace};
-        sign.face = FirstOf(described, JapaneseFaces());
+        const std::wstring_view drawnFor[] = {kDrawnForSignFace};
+        sign.face = FirstOf(drawnFor, JapaneseFaces());
         if (sign.face.empty()) {
             sign.shippedLoaded = LoadShippedBrushFace();
             sign.face = FirstOf(kShippedSignFaces, JapaneseFaces());

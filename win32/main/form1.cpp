@@ -193,10 +193,11 @@ void Form1::CreateControls() {
             if (const ControlSpec* label = NamingLabel(spec)) {
                 createLabel(*label, ControlId(label->name));
             }
-            create(WC_EDITW, spec, {}, WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL, ControlId(name),
-                   WS_EX_CLIENTEDGE);
+            create(WC_EDITW, spec, {}, WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL,
+                   ControlId(name), WS_EX_CLIENTEDGE);
         } else {
-            create(WC_BUTTONW, spec, spec.caption, WS_TABSTOP | BS_PUSHBUTTON, ControlId(name));
+            create(WC_BUTTONW, spec, spec.caption, WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON,
+                   ControlId(name));
         }
     }
     // Then the other labels, read in the order of the layout, and the grid last.
