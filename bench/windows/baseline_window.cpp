@@ -1,7 +1,8 @@
 // The yardstick for the Windows start-up benchmark: the least a Win32 program with a window
 // like ours must do. A fixed-border window with a caption, a system menu and a one-item menu
-// bar, whose client area is 352 x 318 pixels, centred on the work area, painted with the
-// class brush, and nothing else. Its captions are plain ASCII, so it asks for no Japanese face:
+// bar built as the program builds its own, whose client area is 352 x 318 pixels, centred on
+// the work area, painted with the class brush, and nothing else; the build gives it the
+// program's manifest. Its captions are plain ASCII, so it asks for no Japanese face:
 // any font the program needs is counted against the program.
 #include <windows.h>
 
