@@ -3,12 +3,15 @@
 // until none has come for a quiet spell; the last report before that spell is the first
 // frame, whole. The program is then ended.
 //   first_frame [-q QUIET_MS] [-t TIMEOUT_MS] COMMAND [ARG...]
-// Prints the milliseconds with one decimal; exits 1 when no window was drawn in time. Run it
-// in an X server without a window manager, which would map frames of its own.
+// Prints two numbers in milliseconds: the wall time to the first frame, and the CPU time the
+// program's process used in all (user and system; idle after its first frame, it adds next to
+// little), which the load of a shared machine disturbs less. Exits 1 when no window was drawn
+// in time. Run it in an X server without a window manager, which would map frames of its own.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -22,6 +25,11 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+double CpuMilliseconds(const rusage& usage) {
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
 
 // Waits until an X event is queued or the deadline has passed.
 bool WaitForEvent(Display* display, Clock::time_point deadline) {
@@ -37,17 +45,20 @@ bool WaitForEvent(Display* display, Clock::time_point deadline) {
     return true;
 }
 
-// Ends the program: SIGTERM, then SIGKILL if it is still there after three seconds.
-void EndProgram(pid_t pid) {
+// Ends the program (SIGTERM, then SIGKILL if it is still there after three seconds) and
+// returns the CPU time it used, in milliseconds.
+double EndProgram(pid_t pid) {
     kill(pid, SIGTERM);
+    rusage usage{};
     for (int i = 0; i < 300; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) != 0) {
-            return;
+        if (wait4(pid, nullptr, WNOHANG, &usage) != 0) {
+            return CpuMilliseconds(usage);
         }
         usleep(10'000);
     }
     kill(pid, SIGKILL);
-    waitpid(pid, nullptr, 0);
+    wait4(pid, nullptr, 0, &usage);
+    return CpuMilliseconds(usage);
 }
 
 // Windows vanish under us as programs end; none of that concerns the measurement.
@@ -122,7 +133,7 @@ int main(int argc, char* argv[]) {
     if (damage != 0) {
         XDamageDestroy(display, damage);
     }
-    EndProgram(pid);
+    const double cpuMs = EndProgram(pid);
     XCloseDisplay(display);
 
     if (!lastDrawn) {
@@ -130,6 +141,7 @@ int main(int argc, char* argv[]) {
                      timeoutMs);
         return 1;
     }
-    std::printf("%.1f\n", std::chrono::duration<double, std::milli>(*lastDrawn - start).count());
+    std::printf("%.1f %.1f\n",
+                std::chrono::duration<double, std::milli>(*lastDrawn - start).count(), cpuMs);
     return 0;
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Start-up of the Windows program under Wine against the bare floor of a Win32 window
 # (bench/windows/baseline_window.cpp), in a private Xvfb with no window manager: wall time from
-# exec to the first drawn frame, RUNS runs of each, the two alternating run by run (median);
-# then the cost of one press of 表示.
+# exec to the first drawn frame and the CPU time of the program's process, RUNS runs of each,
+# the two programs alternating run by run (medians); then the cost of one press of 表示.
 #   bench/windows/startup.sh [RUNS]       RUNS of each program, 21 by default
 # Builds with the windows preset into build/bench-windows (or $BENCH_BUILD_DIR). The program
 # measured is the one that ships, with the brush face beside it. Both run in one Wine prefix
@@ -40,7 +40,7 @@ export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 scripts/wine-prefix.sh "$WINEPREFIX" >/dev/null
 
-# One run: the milliseconds from exec to the first drawn frame of the exe $1.
+# One run: "wall_ms cpu_ms" of the first frame of the exe $1.
 measure() { "$build/first_frame" "$loader" "$1" 2>/dev/null </dev/null; }
 
 # One unrecorded pair first, so that neither side pays for a cold disk cache.
@@ -52,16 +52,22 @@ for ((i = 1; i <= runs; i++)); do
     echo "baseline $(measure "$baseline")" >>"$results"
 done
 
-median() {  # median of the second column of the rows named $1
-    awk -v name="$1" '$1 == name { print $2 }' "$results" | sort -g |
+median() {  # median of column $2 of the rows named $1
+    awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -g |
         awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
-program_ms=$(median program)
-baseline_ms=$(median baseline)
-echo "Start-up under Wine against the bare floor; $runs alternating runs each (median):"
-printf '  %-9s %8s ms\n' program "$program_ms" floor "$baseline_ms"
-awk -v p="$program_ms" -v b="$baseline_ms" 'BEGIN {
-    printf "  %-9s %8.3f x   (goal <= 1.10)\n", "ratio", p / b }'
+program_ms=$(median program 2)
+baseline_ms=$(median baseline 2)
+program_cpu=$(median program 3)
+baseline_cpu=$(median baseline 3)
+echo "Start-up under Wine against the bare floor; $runs alternating runs each (medians):"
+printf '  %-9s %11s %12s\n' "" "first frame" "CPU time"
+printf '  %-9s %8s ms %9s ms\n' program "$program_ms" "$program_cpu" floor "$baseline_ms" \
+    "$baseline_cpu"
+awk -v pm="$program_ms" -v bm="$baseline_ms" -v pc="$program_cpu" -v bc="$baseline_cpu" 'BEGIN {
+    printf "  %-9s %9.3f x %10.3f x\n", "ratio", pm / bm, pc / bc
+    printf "  %-9s %11s\n", "goal", "<= 1.10"
+}'
 
 echo "One press of 表示 (the click, the display action and the repaint), in process:"
 "$loader" "$press" </dev/null 2>/dev/null | sed 's/^/  /'
