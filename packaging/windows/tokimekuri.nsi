@@ -7,7 +7,7 @@
 ; staged folder, which is flat.
 ; Both /S (silent) runs need nothing else: the installer and the uninstaller ask no question.
 Unicode true
-; A 64-bit stub, like the program it installs: the x86 one would need 32-bit support (WOW64).
+; A 64-bit stub, like the program it installs; an x86 one would need a 32-bit Wine to test.
 Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
