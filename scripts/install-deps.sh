@@ -4,6 +4,8 @@
 #   scripts/install-deps.sh test      build and run every test
 #   scripts/install-deps.sh bench     run the start-up benchmark
 #   scripts/install-deps.sh package   build the Debian package and check it with lintian
+#   scripts/install-deps.sh package-windows   build the Windows installer and zip
+#   scripts/install-deps.sh bench-windows     run the Windows start-up benchmark under Wine
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,7 +14,7 @@ build=(cmake ninja-build g++ pkg-config qt6-base-dev libfontconfig-dev libxcb1-d
 test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils imagemagick
       desktop-file-utils appstream dpkg-dev file binutils binutils-mingw-w64-x86-64
       weston qt6-wayland openbox qt6-gtk-platformtheme locales
-      googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine)
+      googletest g++-mingw-w64-x86-64-posix wine wine64 fonts-wine unzip)
 # X11 window managers for the tests, without what their desktops recommend (KDE's would bring
 # some 600 more packages): kwin with its Breeze title bars, metacity, fluxbox; xrandr for two
 # monitors.
@@ -24,6 +26,14 @@ test+=(libweston-10-dev mutter xwayland dbus-daemon sway)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
+# The Windows program, cross-built with mingw-w64 and packed with NSIS. The licence texts it
+# ships come from the documentation of mingw-w64-x86-64-dev and fonts-aoyagi-kouzan-t; the
+# toolchain file names wine64 as the runner of what it builds.
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+         mingw-w64-x86-64-dev nsis fonts-aoyagi-kouzan-t wine64)
+bench_windows=(g++ libx11-dev libxdamage-dev xvfb googletest wine fonts-wine
+               fonts-ipafont-gothic)
+
 # Besides these, the package build needs the Build-Depends of debian/control.
 package=(dpkg-dev lintian)
 
@@ -32,11 +42,13 @@ bare=()
 locales=()
 case "${1:-}" in
     run) wanted=("${build[@]}") ;;
-    test) wanted=("${build[@]}" "${test[@]}" "${package[@]}"); bare=("${test_bare[@]}")
-          build_deps=true; locales=("${test_locales[@]}") ;;
+    test) wanted=("${build[@]}" "${test[@]}" "${package[@]}" "${windows[@]}")
+          bare=("${test_bare[@]}"); build_deps=true; locales=("${test_locales[@]}") ;;
     bench) wanted=("${build[@]}" "${bench[@]}") ;;
     package) wanted=("${package[@]}"); build_deps=true ;;
-    *) echo "usage: $0 run|test|bench|package" >&2; exit 2 ;;
+    package-windows) wanted=("${windows[@]}") ;;
+    bench-windows) wanted=("${windows[@]}" "${bench_windows[@]}") ;;
+    *) echo "usage: $0 run|test|bench|package|package-windows|bench-windows" >&2; exit 2 ;;
 esac
 
 missing=()

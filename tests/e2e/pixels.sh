@@ -1,9 +1,9 @@
 # Reading the main window's picture in a screenshot, for the end-to-end tests to source.
 
 # Number of pixels of a colour class in a box of a screenshot.
-#   count_class FILE red|blue|ink|dark X Y W H
+#   count_class FILE red|blue|ink|dark|pale X Y W H
 # red and blue: Sunday's and Saturday's digits; ink: any caption, light or dark, but not the
-# green ground; dark: captions drawn near black.
+# green ground; dark: captions drawn near black; pale: the light grey of the sign.
 count_class() {
     local file=$1 class=$2 x=$3 y=$4 w=$5 h=$6
     convert "$file" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
@@ -15,6 +15,7 @@ count_class() {
                 if (class == "blue" && b > 150 && r < 100 && g < 100) n++
                 if (class == "ink" && r + g + b < 600 && !(g > r + 60 && g > b + 60)) n++
                 if (class == "dark" && r + g + b < 200 && !(g > r + 60 && g > b + 60)) n++
+                if (class == "pale" && r >= 200 && r < 250 && (r - g) ^ 2 < 256 && (g - b) ^ 2 < 256) n++
             }
             END { print n + 0 }'
 }

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Start-up of the Windows program under Wine against the bare floor of a Win32 window
+# (bench/windows/baseline_window.cpp), in a private Xvfb with no window manager: wall time from
+# exec to the first drawn frame and the CPU time of the program's process, RUNS runs of each,
+# the two programs alternating run by run (medians); then the cost of one press of 表示.
+#   bench/windows/startup.sh [RUNS]       RUNS of each program, 21 by default
+# Builds with the windows preset into build/bench-windows (or $BENCH_BUILD_DIR). The program
+# measured is the one that ships, with the brush face beside it. Both run in one Wine prefix
+# whose server stays up between runs, as Windows' own services do. Goals: start-up median at
+# most 1.10 x the floor's; one press under 1 ms.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+scripts/install-deps.sh bench-windows
+runs=${1:-21}
+build=${BENCH_BUILD_DIR:-build/bench-windows}
+
+cmake --preset windows -B "$build" >/dev/null
+cmake --build "$build" -j2 --target tokimekuri_windows_package baseline_window press_benchmark \
+    >/dev/null
+c++ -std=c++20 -O2 -Wall -Wextra -o "$build/first_frame" bench/windows/first_frame.cpp \
+    -lX11 -lXdamage
+
+stage=$(sed -n 's/^TOKIMEKURI_WINDOWS_STAGE:INTERNAL=//p' "$build/CMakeCache.txt")
+program=$stage/tokimekuri.exe
+baseline=$build/bench/baseline_window.exe
+press=$build/bench/press_benchmark.exe
+
+fifo=$(mktemp -u)
+mkfifo "$fifo"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fifo" 2>/dev/null &
+xvfb=$!
+work=$(mktemp -d)
+export WINEPREFIX=$work/prefix WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
+loader=$(scripts/wine-prefix.sh --loader)
+trap '"$(dirname "$loader")/wineserver" -k 2>/dev/null || true
+      kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
+      rm -rf "$fifo" "$work"' EXIT
+read -r -t 30 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$display"
+unset WAYLAND_DISPLAY
+scripts/wine-prefix.sh "$WINEPREFIX" >/dev/null
+
+# One run: "wall_ms cpu_ms" of the first frame of the exe $1.
+measure() { "$build/first_frame" "$loader" "$1" 2>/dev/null </dev/null; }
+
+# One unrecorded pair first, so that neither side pays for a cold disk cache.
+measure "$program" >/dev/null
+measure "$baseline" >/dev/null
+results=$work/results
+for ((i = 1; i <= runs; i++)); do
+    echo "program $(measure "$program")" >>"$results"
+    echo "baseline $(measure "$baseline")" >>"$results"
+done
+
+median() {  # median of column $2 of the rows named $1
+    awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -g |
+        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+program_ms=$(median program 2)
+baseline_ms=$(median baseline 2)
+program_cpu=$(median program 3)
+baseline_cpu=$(median baseline 3)
+echo "Start-up under Wine against the bare floor; $runs alternating runs each (medians):"
+printf '  %-9s %11s %12s\n' "" "first frame" "CPU time"
+printf '  %-9s %8s ms %9s ms\n' program "$program_ms" "$program_cpu" floor "$baseline_ms" \
+    "$baseline_cpu"
+awk -v pm="$program_ms" -v bm="$baseline_ms" -v pc="$program_cpu" -v bc="$baseline_cpu" 'BEGIN {
+    printf "  %-9s %9.3f x %10.3f x\n", "ratio", pm / bm, pc / bc
+    printf "  %-9s %11s\n", "goal", "<= 1.10"
+}'
+
+echo "One press of 表示 (the click, the display action and the repaint), in process:"
+"$loader" "$press" </dev/null 2>/dev/null | sed 's/^/  /'
