@@ -4,6 +4,39 @@
 # temporary folder); start_weston or the script itself sets output (the nested compositor's X
 # window).
 
+# The set-up of a test of the program on weston: the tools it needs, a private folder in work,
+# the program (pid) and weston (weston_pid) ended on exit, and on failure weston's log, the
+# program's standard error and, where E2E_KEEP_SHOTS names a folder, the last shot kept there
+# as NAME-failure.png.
+#   prepare_weston_test NAME
+prepare_weston_test() {
+    local tool
+    for tool in weston xdotool import convert; do
+        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+    done
+    work=$(mktemp -d)
+    pid=
+    weston_pid=
+    shot_name=$1
+    trap end_weston_test EXIT
+}
+
+end_weston_test() {
+    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
+    [[ -n $weston_pid ]] && kill "$weston_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+
+on_fail() {
+    echo "--- weston's log:" >&2
+    cat "$work/weston.log" >&2 || true
+    echo "--- program's standard error:" >&2
+    cat "$work/program.err" >&2 || true
+    [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/$shot_name-failure.png" ||
+        true
+}
+
 # Starts weston in an 800 x 600 window of the X server, with its X11 backend and the pixman
 # renderer, on a socket of its own in $work/runtime; sets output, runtime, socket and
 # weston_pid. No animations (a window's picture settles at once), a plain background

@@ -13,28 +13,7 @@ source "$(dirname "$0")/nested.sh"
 
 program=$1
 close_key=$(realpath "$2")
-for tool in weston xdotool import convert; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-done
-
-work=$(mktemp -d)
-pid=
-weston_pid=
-cleanup() {
-    [[ -n $pid ]] && kill "$pid" 2>/dev/null || true
-    [[ -n $weston_pid ]] && kill "$weston_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-on_fail() {
-    echo "--- weston's log:" >&2
-    cat "$work/weston.log" >&2 || true
-    echo "--- program's standard error:" >&2
-    cat "$work/program.err" >&2 || true
-    [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/kiosk-failure.png" || true
-}
+prepare_weston_test kiosk
 
 start_weston --shell=kiosk-shell.so --modules="$close_key"
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket env -u DISPLAY "$program" 2>"$work/program.err" &
