@@ -15,12 +15,16 @@
 #include "window_colours.h"
 #include "window_fonts.h"
 
+WNDPROC Form1::staticProc_ = nullptr;
+
 namespace {
 
 using namespace form1_layout;
 
 constexpr wchar_t kClassName[] = L"TokimekuriForm1";
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// Not WS_CLIPCHILDREN: the window paints its labels' pixels itself, under them, so that a
+// change of captions repaints one window rather than some seventy.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kFirstCellId = 300;
 
@@ -180,7 +184,11 @@ void Form1::CreateControls() {
         // Static controls for screen readers; what they show is the window's surface.
         HWND label = create(WC_STATICW, spec, spec.caption,
                             SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_CLIPSIBLINGS, id);
-        SetWindowSubclass(label, LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        // Subclassed by hand rather than with SetWindowSubclass, whose lookup of its data on
+        // every message costs Wine a call to its server: a press sends the labels some seventy.
+        SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        staticProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProc)));
         return label;
     };
 
@@ -303,15 +311,7 @@ void Form1::SurfaceChanged() {
         return;  // already waiting for the next paint
     }
     surfaceStale_ = true;
-    InvalidateRect(window_, nullptr, FALSE);
-    for (const auto& [name, control] : controls_) {
-        if (control != Text1 && control != Text2 && control != Text3 && control != Command1) {
-            InvalidateRect(control, nullptr, FALSE);
-        }
-    }
-    for (HWND cell : Label13) {
-        InvalidateRect(cell, nullptr, FALSE);
-    }
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
 HDC Form1::SurfaceDc() {
@@ -337,25 +337,28 @@ void Form1::CopySurface(HWND label, HDC dc, const RECT& area) {
 void Form1::OnPaint(HWND) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
+    // The boxes and the button paint themselves; the labels are this window's own pixels.
+    for (HWND control : {Text1, Text2, Text3, Command1}) {
+        RECT box;
+        GetWindowRect(control, &box);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+        ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom);
+    }
     const RECT& area = paint.rcPaint;
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, SurfaceDc(),
            area.left, area.top, SRCCOPY);
     EndPaint(window_, &paint);
 }
 
-LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR data) {
-    auto* form = reinterpret_cast<Form1*>(data);
+LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(label, GWLP_USERDATA));
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(label, &paint);
-            form->CopySurface(label, dc, paint.rcPaint);
-            EndPaint(label, &paint);
+        case WM_PAINT:
+            // The window has painted it already, beneath.
+            ValidateRect(label, nullptr);
             return 0;
-        }
         case WM_PRINTCLIENT: {
             RECT client;
             GetClientRect(label, &client);
@@ -368,13 +371,10 @@ LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARA
             form->SurfaceChanged();
             return result;
         }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(label, LabelProc, 0);
-            break;
         default:
             break;
     }
-    return DefSubclassProc(label, message, wParam, lParam);
+    return CallWindowProcW(staticProc_, label, message, wParam, lParam);
 }
 
 void Form1::PaintContent(HDC dc) const {

@@ -62,8 +62,8 @@ class Form1 final : public CalendarView {
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR form);
+    static LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam);
+    static WNDPROC staticProc_;  // the Static class's own procedure, which LabelProc calls on
 
     BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
     void OnCommand(HWND window, int id, HWND control, UINT code);
