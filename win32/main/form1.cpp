@@ -186,6 +186,7 @@ void Form1::CreateControls() {
                             SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_CLIPSIBLINGS, id);
         // Subclassed by hand rather than with SetWindowSubclass, whose lookup of its data on
         // every message costs Wine a call to its server: a press sends the labels some seventy.
+        labels_[label].caption = Utf16(spec.caption);
         SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
         staticProc_ = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProc)));
@@ -255,6 +256,9 @@ void Form1::ApplyDpi(int dpi) {
         }
         SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left,
                      box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (const auto label = labels_.find(control); label != labels_.end()) {
+            label->second.box = box;
+        }
     };
     for (const ControlSpec& spec : kControls) {
         if (HWND control = Control(spec.name)) {
@@ -366,8 +370,16 @@ LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_SETTEXT: {
+            // A press sets every caption, most often to what it was: each change costs Wine a
+            // call to its server and the window a new picture.
+            std::wstring& caption = form->labels_.at(label).caption;
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            if (caption == (text != nullptr ? text : L"")) {
+                return TRUE;
+            }
             // Only the text is kept: a Static control would paint its own caption at once.
             const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
+            caption = text != nullptr ? text : L"";
             form->SurfaceChanged();
             return result;
         }
@@ -387,13 +399,12 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
     SetBkMode(dc, TRANSPARENT);
 
     const auto paintLabel = [&](const ControlSpec& spec, HWND label) {
-        const std::wstring caption = WindowText(label);
+        const LabelPicture& picture = labels_.at(label);
+        const std::wstring& caption = picture.caption;
         if (caption.empty()) {
             return;
         }
-        RECT box;
-        GetWindowRect(label, &box);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+        RECT box = picture.box;
         const Selection font(dc, fonts_[static_cast<std::size_t>(spec.font)].Get());
         SetTextColor(dc, spec.font == FontSetting::Sign ? colours.Faint(spec.colour)
                                                         : colours.Ink(spec.colour));

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "calendar_view.h"
@@ -96,6 +97,13 @@ class Form1 final : public CalendarView {
     HWND Label14 = nullptr;
     HWND focus_ = nullptr;       // the control that had the focus when the window was deactivated
     std::array<Font, 4> fonts_;  // by form1_layout::FontSetting
+
+    // What the window paints of each label: its caption as last set, and where it lies.
+    struct LabelPicture {
+        std::wstring caption;
+        RECT box{};
+    };
+    std::map<HWND, LabelPicture> labels_;
 
     // The painted surface, made again after any caption, DPI or theme change. The bitmap is
     // declared first so that the device context it is selected into goes first.
