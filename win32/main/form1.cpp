@@ -404,12 +404,14 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
         if (caption.empty()) {
             return;
         }
-        RECT box = picture.box;
+        const RECT& box = picture.box;
         const Selection font(dc, fonts_[static_cast<std::size_t>(spec.font)].Get());
         SetTextColor(dc, spec.font == FontSetting::Sign ? colours.Faint(spec.colour)
                                                         : colours.Ink(spec.colour));
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
-                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        // One line from the top left corner, cut at the label's edges: what DrawTextW would do,
+        // without measuring the line first.
+        ExtTextOutW(dc, box.left, box.top, ETO_CLIPPED, &box, caption.c_str(),
+                    static_cast<UINT>(caption.size()), nullptr);
     };
 
     for (const PaintStep& step : kPaintOrder) {
