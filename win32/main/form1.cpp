@@ -318,17 +318,49 @@ void Form1::SurfaceChanged() {
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
+void Form1::LabelChanged(HWND label) {
+    if (surfaceStale_) {
+        return;  // all of it is painted again anyway
+    }
+    // Only what lies under the label is painted again, and only that part of the window shown
+    // anew: under Wine's X11 driver, each new picture is sent to the X server whole.
+    const RECT& box = labels_.at(label).box;
+    UnionRect(&stalePart_, &stalePart_, &box);
+    if (!showingCalendar_) {
+        RedrawWindow(window_, &box, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+    }
+}
+
+void Form1::ShowCalendarOnce() {
+    // One invalidation for all the captions of a display rather than one each, as each costs
+    // Wine a call to its server.
+    showingCalendar_ = true;
+    ShowCalendar(*this);
+    showingCalendar_ = false;
+    if (!surfaceStale_ && !IsRectEmpty(&stalePart_)) {
+        RedrawWindow(window_, &stalePart_, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+    }
+}
+
 HDC Form1::SurfaceDc() {
+    HDC dc = surfaceDc_.Get();
     if (surfaceStale_ || surface_.Get() == nullptr) {
         void* pixels = nullptr;
         Bitmap fresh = CreatePixelBitmap(TwipsToPixels(kClientWidth, dpi_),
                                          TwipsToPixels(kClientHeight, dpi_), &pixels);
-        SelectObject(surfaceDc_.Get(), fresh.Get());
+        SelectObject(dc, fresh.Get());
         surface_ = std::move(fresh);
-        PaintContent(surfaceDc_.Get());
+        PaintContent(dc);
         surfaceStale_ = false;
+        stalePart_ = {};
+    } else if (!IsRectEmpty(&stalePart_)) {
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, stalePart_.left, stalePart_.top, stalePart_.right, stalePart_.bottom);
+        PaintContent(dc);
+        RestoreDC(dc, saved);
+        stalePart_ = {};
     }
-    return surfaceDc_.Get();
+    return dc;
 }
 
 void Form1::CopySurface(HWND label, HDC dc, const RECT& area) {
@@ -380,7 +412,7 @@ LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARA
             // Only the text is kept: a Static control would paint its own caption at once.
             const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
             caption = text != nullptr ? text : L"";
-            form->SurfaceChanged();
+            form->LabelChanged(label);
             return result;
         }
         default:
@@ -486,11 +518,11 @@ void Form1::Form_Load() {
     SetWindowTextW(Text1, std::to_wstring(today.year).c_str());
     SetWindowTextW(Text2, std::to_wstring(today.month).c_str());
     SetWindowTextW(Text3, std::to_wstring(Module1::calDay).c_str());
-    ShowCalendar(*this);
+    ShowCalendarOnce();
 }
 
 void Form1::Command1_Click() {
-    ShowCalendar(*this);
+    ShowCalendarOnce();
 }
 
 void Form1::mnuver_Click() {

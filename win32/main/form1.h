@@ -80,6 +80,8 @@ class Form1 final : public CalendarView {
     void CreateControls();
     void ApplyDpi(int dpi);
     void SurfaceChanged();
+    void LabelChanged(HWND label);
+    void ShowCalendarOnce();  // ShowCalendar, with the window shown anew once at its end
     HDC SurfaceDc();
     void CopySurface(HWND label, HDC dc, const RECT& area);
 
@@ -110,4 +112,6 @@ class Form1 final : public CalendarView {
     Bitmap surface_;
     MemoryDc surfaceDc_;
     bool surfaceStale_ = true;
+    RECT stalePart_{};  // what changed captions left to paint again, where not all of it is
+    bool showingCalendar_ = false;
 };
