@@ -407,6 +407,25 @@ TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
         EXPECT_EQ(Caption(form->Control("Label14")), "辰");
         EXPECT_EQ(Caption(form->Control("Label1")), "火曜日");
         EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 29));
+
+        // And the screen shows it, around the boxes and the button.
+        Pump(form->Window());
+        const Pixels screen = Pixels::OnScreen(form->Window());
+        const Pixels painted = Pixels::OfClient(form->Window());
+        std::vector<RECT> boxes;
+        for (const char* name : {"Text1", "Text2", "Text3", "Command1"}) {
+            boxes.push_back(ChildRect(form->Control(name)));
+        }
+        int different = 0;
+        for (int y = 0; y < painted.Height(); ++y) {
+            for (int x = 0; x < painted.Width(); ++x) {
+                const POINT point = {x, y};
+                const bool underABox = std::any_of(
+                    boxes.begin(), boxes.end(), [&](const RECT& r) { return PtInRect(&r, point); });
+                different += !underABox && screen.At(x, y) != painted.At(x, y);
+            }
+        }
+        EXPECT_EQ(different, 0);
     }
 }
 
