@@ -1,11 +1,15 @@
 // How long a desktop program takes from exec until its first window is on the screen and drawn,
 // and how much memory it used by then. Run inside an X server with no window manager (Xvfb):
-//   first_frame [-q QUIET_MS] [-t TIMEOUT_MS] -- COMMAND [ARG...]
+//   first_frame [-c] [-q QUIET_MS] [-t TIMEOUT_MS] -- COMMAND [ARG...]
 // Starts COMMAND, waits for the first top-level window to be mapped, then follows the X DAMAGE
 // reports on that window until none has come for QUIET_MS (150 by default): the frame counts as
 // drawn at the last report before that quiet spell. Then ends COMMAND with SIGTERM and prints
 // one line, "mapped_ms drawn_ms peak_rss_MiB". Exit status 0 when a window was mapped, 1 when
 // none was within TIMEOUT_MS (20000 by default), 2 on a usage or display error.
+// With -c (for programs under Wine, which maps a window before it draws anything in it), a
+// window counts only once it has reported a drawing, and the line is "drawn_ms cpu_ms": the CPU
+// time of COMMAND's process in all (user and system; idle after its first frame, it adds next
+// to nothing), which the load of a shared machine disturbs less than the wall time.
 #include <X11/Xlib.h>
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
@@ -25,7 +29,8 @@ using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
 int Usage() {
-    std::fputs("usage: first_frame [-q QUIET_MS] [-t TIMEOUT_MS] -- COMMAND [ARG...]\n", stderr);
+    std::fputs("usage: first_frame [-c] [-q QUIET_MS] [-t TIMEOUT_MS] -- COMMAND [ARG...]\n",
+               stderr);
     return 2;
 }
 
@@ -47,9 +52,9 @@ bool WaitForEvent(Display* display, Clock::time_point deadline) {
     return true;
 }
 
-// Ends the child and returns its peak resident memory in KiB; a child that ignores SIGTERM for
-// three seconds is killed.
-long EndChild(pid_t pid) {
+// Ends the child and returns what it used; a child that ignores SIGTERM for three seconds is
+// killed.
+rusage EndChild(pid_t pid) {
     kill(pid, SIGTERM);
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(3);
     int status = 0;
@@ -62,7 +67,12 @@ long EndChild(pid_t pid) {
         }
         usleep(2000);
     }
-    return usage.ru_maxrss;
+    return usage;
+}
+
+double CpuMilliseconds(const rusage& usage) {
+    const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+    return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
 }  // namespace
@@ -70,12 +80,17 @@ long EndChild(pid_t pid) {
 int main(int argc, char* argv[]) {
     int quietMs = 150;
     int timeoutMs = 20000;
+    bool cpu = false;
     int first = 1;
     for (; first < argc; ++first) {
         const std::string_view option = argv[first];
         if (option == "--") {
             ++first;
             break;
+        }
+        if (option == "-c") {
+            cpu = true;
+            continue;
         }
         if (first + 1 >= argc || (option != "-q" && option != "-t")) {
             return Usage();
@@ -119,7 +134,9 @@ int main(int argc, char* argv[]) {
     Damage damage = 0;
     Clock::time_point mapped;
     Clock::time_point drawn;
-    while (WaitForEvent(display, window != 0 ? drawn + quiet : deadline)) {
+    bool damaged = false;
+    // Under -c the quiet spell starts at the first drawing, not at the map.
+    while (WaitForEvent(display, window != 0 && (damaged || !cpu) ? drawn + quiet : deadline)) {
         XEvent event;
         XNextEvent(display, &event);
         const Clock::time_point now = Clock::now();
@@ -132,6 +149,7 @@ int main(int argc, char* argv[]) {
         } else if (window != 0 && event.type == damageEvent + XDamageNotify &&
                    reinterpret_cast<XDamageNotifyEvent*>(&event)->drawable == window) {
             drawn = now;
+            damaged = true;
             XDamageSubtract(display, damage, None, None);
         }
         if (now > deadline) {
@@ -141,13 +159,18 @@ int main(int argc, char* argv[]) {
     if (damage != 0) {
         XDamageDestroy(display, damage);
     }
-    const long peakKib = EndChild(pid);
+    const rusage usage = EndChild(pid);
     XCloseDisplay(display);
-    if (window == 0) {
-        std::fprintf(stderr, "first_frame: no window within %d ms\n", timeoutMs);
+    if (window == 0 || (cpu && !damaged)) {
+        std::fprintf(stderr, "first_frame: no window %s within %d ms\n", cpu ? "drawn" : "mapped",
+                     timeoutMs);
         return 1;
     }
-    std::printf("%.1f %.1f %.3f\n", Milliseconds(mapped - start).count(),
-                Milliseconds(drawn - start).count(), peakKib / 1024.0);
+    if (cpu) {
+        std::printf("%.1f %.1f\n", Milliseconds(drawn - start).count(), CpuMilliseconds(usage));
+    } else {
+        std::printf("%.1f %.1f %.3f\n", Milliseconds(mapped - start).count(),
+                    Milliseconds(drawn - start).count(), usage.ru_maxrss / 1024.0);
+    }
     return 0;
 }

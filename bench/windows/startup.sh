@@ -17,8 +17,8 @@ build=${BENCH_BUILD_DIR:-build/bench-windows}
 cmake --preset windows -B "$build" >/dev/null
 cmake --build "$build" -j2 --target tokimekuri_windows_package baseline_window press_benchmark \
     >/dev/null
-c++ -std=c++20 -O2 -Wall -Wextra -o "$build/first_frame" bench/windows/first_frame.cpp \
-    -lX11 -lXdamage
+# The X side's first-frame timer, the one bench/startup.sh uses, built for this machine.
+c++ -std=c++20 -O2 -Wall -Wextra -o "$build/first_frame" bench/first_frame.cpp -lX11 -lXdamage
 
 stage=$(sed -n 's/^TOKIMEKURI_WINDOWS_STAGE:INTERNAL=//p' "$build/CMakeCache.txt")
 program=$stage/tokimekuri.exe
@@ -41,7 +41,7 @@ unset WAYLAND_DISPLAY
 scripts/wine-prefix.sh "$WINEPREFIX" >/dev/null
 
 # One run: "wall_ms cpu_ms" of the first frame of the exe $1.
-measure() { "$build/first_frame" "$loader" "$1" 2>/dev/null </dev/null; }
+measure() { "$build/first_frame" -c -- "$loader" "$1" 2>/dev/null </dev/null; }
 
 # One unrecorded pair first, so that neither side pays for a cold disk cache.
 measure "$program" >/dev/null

@@ -407,6 +407,25 @@ TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
         EXPECT_EQ(Caption(form->Control("Label14")), "辰");
         EXPECT_EQ(Caption(form->Control("Label1")), "火曜日");
         EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 29));
+
+        // And the screen shows it, around the boxes and the button.
+        Pump(form->Window());
+        const Pixels screen = Pixels::OnScreen(form->Window());
+        const Pixels painted = Pixels::OfClient(form->Window());
+        std::vector<RECT> boxes;
+        for (const char* name : {"Text1", "Text2", "Text3", "Command1"}) {
+            boxes.push_back(ChildRect(form->Control(name)));
+        }
+        int different = 0;
+        for (int y = 0; y < painted.Height(); ++y) {
+            for (int x = 0; x < painted.Width(); ++x) {
+                const POINT point = {x, y};
+                const bool underABox = std::any_of(
+                    boxes.begin(), boxes.end(), [&](const RECT& r) { return PtInRect(&r, point); });
+                different += !underABox && screen.At(x, y) != painted.At(x, y);
+            }
+        }
+        EXPECT_EQ(different, 0);
     }
 }
 
@@ -730,6 +749,32 @@ TEST_F(Form1Test, ACaptionChangeWaitsForTheSurface) {
     EXPECT_TRUE(unchanged(pixels));
     Pump(form->Window());
     EXPECT_FALSE(unchanged(Pixels::OnScreen(form->Window())));
+}
+
+// The window paints its labels beneath them, not around its children: a new picture after a
+// change of captions leaves the boxes and the button as they drew themselves.
+TEST_F(Form1Test, TheBoxesAndTheButtonStayOverANewPicture) {
+    const auto form = LoadedForm({1998, 12, 22});
+    form->Show(SW_SHOW);
+    Pump(form->Window());
+    SetFocus(form->Control("Command1"));  // no text cursor blinking in a box
+    Pump(form->Window());
+    const Pixels before = Pixels::OnScreen(form->Window());
+    for (int cell = 0; cell < kCells; ++cell) {
+        form->SetDayCellCaption(cell, "88");
+    }
+    Pump(form->Window());
+    const Pixels after = Pixels::OnScreen(form->Window());
+    for (const char* name : {"Text1", "Text2", "Text3", "Command1"}) {
+        const RECT box = ChildRect(form->Control(name));
+        int changed = 0;
+        for (int y = box.top; y < box.bottom; ++y) {
+            for (int x = box.left; x < box.right; ++x) {
+                changed += after.At(x, y) != before.At(x, y);
+            }
+        }
+        EXPECT_EQ(changed, 0) << name;
+    }
 }
 
 TEST_F(Form1Test, VersionItemOpensTheModalAboutWindowAndTheFocusComesBack) {

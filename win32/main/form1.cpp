@@ -15,12 +15,16 @@
 #include "window_colours.h"
 #include "window_fonts.h"
 
+WNDPROC Form1::staticProc_ = nullptr;
+
 namespace {
 
 using namespace form1_layout;
 
 constexpr wchar_t kClassName[] = L"TokimekuriForm1";
-constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+// Not WS_CLIPCHILDREN: the window paints its labels' pixels itself, under them, so that a
+// change of captions repaints one window rather than some seventy.
+constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kFirstCellId = 300;
 
@@ -180,7 +184,12 @@ void Form1::CreateControls() {
         // Static controls for screen readers; what they show is the window's surface.
         HWND label = create(WC_STATICW, spec, spec.caption,
                             SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_CLIPSIBLINGS, id);
-        SetWindowSubclass(label, LabelProc, 0, reinterpret_cast<DWORD_PTR>(this));
+        // Subclassed by hand rather than with SetWindowSubclass, whose lookup of its data on
+        // every message costs Wine a call to its server: a press sends the labels some seventy.
+        labels_[label].caption = Utf16(spec.caption);
+        SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+        staticProc_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProc)));
         return label;
     };
 
@@ -247,6 +256,9 @@ void Form1::ApplyDpi(int dpi) {
         }
         SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left,
                      box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        if (const auto label = labels_.find(control); label != labels_.end()) {
+            label->second.box = box;
+        }
     };
     for (const ControlSpec& spec : kControls) {
         if (HWND control = Control(spec.name)) {
@@ -303,28 +315,52 @@ void Form1::SurfaceChanged() {
         return;  // already waiting for the next paint
     }
     surfaceStale_ = true;
-    InvalidateRect(window_, nullptr, FALSE);
-    for (const auto& [name, control] : controls_) {
-        if (control != Text1 && control != Text2 && control != Text3 && control != Command1) {
-            InvalidateRect(control, nullptr, FALSE);
-        }
+    RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+}
+
+void Form1::LabelChanged(HWND label) {
+    if (surfaceStale_) {
+        return;  // all of it is painted again anyway
     }
-    for (HWND cell : Label13) {
-        InvalidateRect(cell, nullptr, FALSE);
+    // Only what lies under the label is painted again, and only that part of the window shown
+    // anew: under Wine's X11 driver, each new picture is sent to the X server whole.
+    const RECT& box = labels_.at(label).box;
+    UnionRect(&stalePart_, &stalePart_, &box);
+    if (!showingCalendar_) {
+        RedrawWindow(window_, &box, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
+    }
+}
+
+void Form1::ShowCalendarOnce() {
+    // One invalidation for all the captions of a display rather than one each, as each costs
+    // Wine a call to its server.
+    showingCalendar_ = true;
+    ShowCalendar(*this);
+    showingCalendar_ = false;
+    if (!surfaceStale_ && !IsRectEmpty(&stalePart_)) {
+        RedrawWindow(window_, &stalePart_, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
     }
 }
 
 HDC Form1::SurfaceDc() {
+    HDC dc = surfaceDc_.Get();
     if (surfaceStale_ || surface_.Get() == nullptr) {
         void* pixels = nullptr;
         Bitmap fresh = CreatePixelBitmap(TwipsToPixels(kClientWidth, dpi_),
                                          TwipsToPixels(kClientHeight, dpi_), &pixels);
-        SelectObject(surfaceDc_.Get(), fresh.Get());
+        SelectObject(dc, fresh.Get());
         surface_ = std::move(fresh);
-        PaintContent(surfaceDc_.Get());
+        PaintContent(dc);
         surfaceStale_ = false;
+        stalePart_ = {};
+    } else if (!IsRectEmpty(&stalePart_)) {
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, stalePart_.left, stalePart_.top, stalePart_.right, stalePart_.bottom);
+        PaintContent(dc);
+        RestoreDC(dc, saved);
+        stalePart_ = {};
     }
-    return surfaceDc_.Get();
+    return dc;
 }
 
 void Form1::CopySurface(HWND label, HDC dc, const RECT& area) {
@@ -337,25 +373,28 @@ void Form1::CopySurface(HWND label, HDC dc, const RECT& area) {
 void Form1::OnPaint(HWND) {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
+    // The boxes and the button paint themselves; the labels are this window's own pixels.
+    for (HWND control : {Text1, Text2, Text3, Command1}) {
+        RECT box;
+        GetWindowRect(control, &box);
+        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+        ExcludeClipRect(dc, box.left, box.top, box.right, box.bottom);
+    }
     const RECT& area = paint.rcPaint;
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, SurfaceDc(),
            area.left, area.top, SRCCOPY);
     EndPaint(window_, &paint);
 }
 
-LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                  DWORD_PTR data) {
-    auto* form = reinterpret_cast<Form1*>(data);
+LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(label, GWLP_USERDATA));
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT paint;
-            HDC dc = BeginPaint(label, &paint);
-            form->CopySurface(label, dc, paint.rcPaint);
-            EndPaint(label, &paint);
+        case WM_PAINT:
+            // The window has painted it already, beneath.
+            ValidateRect(label, nullptr);
             return 0;
-        }
         case WM_PRINTCLIENT: {
             RECT client;
             GetClientRect(label, &client);
@@ -363,18 +402,23 @@ LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_SETTEXT: {
+            // A press sets every caption, most often to what it was: each change costs Wine a
+            // call to its server and the window a new picture.
+            std::wstring& caption = form->labels_.at(label).caption;
+            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
+            if (caption == (text != nullptr ? text : L"")) {
+                return TRUE;
+            }
             // Only the text is kept: a Static control would paint its own caption at once.
             const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
-            form->SurfaceChanged();
+            caption = text != nullptr ? text : L"";
+            form->LabelChanged(label);
             return result;
         }
-        case WM_NCDESTROY:
-            RemoveWindowSubclass(label, LabelProc, 0);
-            break;
         default:
             break;
     }
-    return DefSubclassProc(label, message, wParam, lParam);
+    return CallWindowProcW(staticProc_, label, message, wParam, lParam);
 }
 
 void Form1::PaintContent(HDC dc) const {
@@ -387,18 +431,19 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
     SetBkMode(dc, TRANSPARENT);
 
     const auto paintLabel = [&](const ControlSpec& spec, HWND label) {
-        const std::wstring caption = WindowText(label);
+        const LabelPicture& picture = labels_.at(label);
+        const std::wstring& caption = picture.caption;
         if (caption.empty()) {
             return;
         }
-        RECT box;
-        GetWindowRect(label, &box);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&box), 2);
+        const RECT& box = picture.box;
         const Selection font(dc, fonts_[static_cast<std::size_t>(spec.font)].Get());
         SetTextColor(dc, spec.font == FontSetting::Sign ? colours.Faint(spec.colour)
                                                         : colours.Ink(spec.colour));
-        DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &box,
-                  DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX);
+        // One line from the top left corner, cut at the label's edges: what DrawTextW would do,
+        // without measuring the line first.
+        ExtTextOutW(dc, box.left, box.top, ETO_CLIPPED, &box, caption.c_str(),
+                    static_cast<UINT>(caption.size()), nullptr);
     };
 
     for (const PaintStep& step : kPaintOrder) {
@@ -473,11 +518,11 @@ void Form1::Form_Load() {
     SetWindowTextW(Text1, std::to_wstring(today.year).c_str());
     SetWindowTextW(Text2, std::to_wstring(today.month).c_str());
     SetWindowTextW(Text3, std::to_wstring(Module1::calDay).c_str());
-    ShowCalendar(*this);
+    ShowCalendarOnce();
 }
 
 void Form1::Command1_Click() {
-    ShowCalendar(*this);
+    ShowCalendarOnce();
 }
 
 void Form1::mnuver_Click() {

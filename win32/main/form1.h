@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <string>
 #include <string_view>
 
 #include "calendar_view.h"
@@ -62,8 +63,8 @@ class Form1 final : public CalendarView {
 
   private:
     static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    static LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam,
-                                      UINT_PTR id, DWORD_PTR form);
+    static LRESULT CALLBACK LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam);
+    static WNDPROC staticProc_;  // the Static class's own procedure, which LabelProc calls on
 
     BOOL OnCreate(HWND window, LPCREATESTRUCTW create);
     void OnCommand(HWND window, int id, HWND control, UINT code);
@@ -79,6 +80,8 @@ class Form1 final : public CalendarView {
     void CreateControls();
     void ApplyDpi(int dpi);
     void SurfaceChanged();
+    void LabelChanged(HWND label);
+    void ShowCalendarOnce();  // ShowCalendar, with the window shown anew once at its end
     HDC SurfaceDc();
     void CopySurface(HWND label, HDC dc, const RECT& area);
 
@@ -97,9 +100,18 @@ class Form1 final : public CalendarView {
     HWND focus_ = nullptr;       // the control that had the focus when the window was deactivated
     std::array<Font, 4> fonts_;  // by form1_layout::FontSetting
 
+    // What the window paints of each label: its caption as last set, and where it lies.
+    struct LabelPicture {
+        std::wstring caption;
+        RECT box{};
+    };
+    std::map<HWND, LabelPicture> labels_;
+
     // The painted surface, made again after any caption, DPI or theme change. The bitmap is
     // declared first so that the device context it is selected into goes first.
     Bitmap surface_;
     MemoryDc surfaceDc_;
     bool surfaceStale_ = true;
+    RECT stalePart_{};  // what changed captions left to paint again, where not all of it is
+    bool showingCalendar_ = false;
 };
