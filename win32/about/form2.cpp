@@ -14,6 +14,7 @@
 #include "text.h"
 #include "window_colours.h"
 #include "window_fonts.h"
+#include "window_instance.h"
 
 namespace {
 
@@ -92,14 +93,12 @@ Form2::Form2(HWND owner) {
 }
 
 LRESULT CALLBACK Form2::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<Form2*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* self = reinterpret_cast<Form2*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = WindowInstance<Form2>(hwnd, message, lParam);
     if (self == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCCREATE) {
+        self->window_ = hwnd;
     }
     switch (message) {
         HANDLE_MSG(hwnd, WM_CREATE, self->OnCreate);

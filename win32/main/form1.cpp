@@ -14,6 +14,7 @@
 #include "text.h"
 #include "window_colours.h"
 #include "window_fonts.h"
+#include "window_instance.h"
 
 WNDPROC Form1::staticProc_ = nullptr;
 
@@ -121,14 +122,12 @@ HWND Form1::DayCell(int index) const {
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_NCCREATE) {
-        auto* form = static_cast<Form1*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-        form->window_ = hwnd;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(form));
-    }
-    auto* self = reinterpret_cast<Form1*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    auto* self = WindowInstance<Form1>(hwnd, message, lParam);
     if (self == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    if (message == WM_NCCREATE) {
+        self->window_ = hwnd;
     }
     switch (message) {
         HANDLE_MSG(hwnd, WM_CREATE, self->OnCreate);
