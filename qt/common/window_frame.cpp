@@ -1,5 +1,6 @@
 #include "window_frame.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
@@ -51,6 +52,9 @@ struct Xcb {
     decltype(&xcb_get_property_value) get_property_value = nullptr;
     decltype(&xcb_get_property_value_length) get_property_value_length = nullptr;
     decltype(&xcb_change_property) change_property = nullptr;
+    decltype(&xcb_translate_coordinates) translate_coordinates = nullptr;
+    decltype(&xcb_translate_coordinates_reply) translate_coordinates_reply = nullptr;
+    decltype(&xcb_configure_window) configure_window = nullptr;
     decltype(&xcb_send_event) send_event = nullptr;
     decltype(&xcb_grab_server) grab_server = nullptr;
     decltype(&xcb_ungrab_server) ungrab_server = nullptr;
@@ -83,6 +87,9 @@ struct Xcb {
                          find(xcb.get_property_value, "xcb_get_property_value") &&
                          find(xcb.get_property_value_length, "xcb_get_property_value_length") &&
                          find(xcb.change_property, "xcb_change_property") &&
+                         find(xcb.translate_coordinates, "xcb_translate_coordinates") &&
+                         find(xcb.translate_coordinates_reply, "xcb_translate_coordinates_reply") &&
+                         find(xcb.configure_window, "xcb_configure_window") &&
                          find(xcb.send_event, "xcb_send_event") &&
                          find(xcb.grab_server, "xcb_grab_server") &&
                          find(xcb.ungrab_server, "xcb_ungrab_server");
@@ -144,7 +151,8 @@ struct Atoms {
     xcb_atom_t extents = XCB_ATOM_NONE;
 };
 
-// The check window of a manager that left a frame request unanswered: it is not asked again.
+// The check window of a manager that left a frame request unanswered in time: it is not asked
+// again.
 xcb_window_t silentManager = 0;
 
 // How long a window manager is given to answer a frame request. openbox, icewm and xfwm4, which
@@ -207,8 +215,13 @@ FramePlacement PlaceFrame(QSize size, const QRect& area, qreal devicePixelRatio,
             fitsX ? (fitsY ? kCenter : kNorth) : (fitsY ? kWest : kNorthWest)};
 }
 
+CentredFrame::~CentredFrame() {
+    StopWatching();
+}
+
 void CentredFrame::AskAhead() {
     extentsAtom_ = 0;
+    asked_ = false;
 #if defined(TOKIMEKURI_HAVE_XCB)
     const std::optional<X11> x11 = X11::Get();
     if (!x11) {
@@ -247,8 +260,7 @@ void CentredFrame::AskAhead() {
     // A manager runs while its check window exists, names itself and carries its own name
     // (EWMH); a manager that ended may have left the root naming a window that is gone.
     const xcb_window_t manager = x11->WindowIn(geometry->root, atoms.check);
-    if (manager == 0 || manager == silentManager ||
-        x11->WindowIn(manager, atoms.check) != manager) {
+    if (manager == 0 || x11->WindowIn(manager, atoms.check) != manager) {
         return;
     }
     if (const PropertyReply name = x11->Property(manager, atoms.name, XCB_ATOM_ANY, 0);
@@ -266,6 +278,11 @@ void CentredFrame::AskAhead() {
     if (std::find(first, last, atoms.request) == last) {
         return;
     }
+    extentsAtom_ = atoms.extents;
+    root_ = geometry->root;
+    if (manager == silentManager) {
+        return;
+    }
 
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
@@ -276,7 +293,7 @@ void CentredFrame::AskAhead() {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb.flush(connection);
-    extentsAtom_ = atoms.extents;
+    asked_ = true;
     manager_ = manager;
     deadline_ = std::chrono::steady_clock::now() + kAnswerTime;
 #endif
@@ -285,7 +302,7 @@ void CentredFrame::AskAhead() {
 std::optional<QMargins> CentredFrame::AnsweredMargins() {
 #if defined(TOKIMEKURI_HAVE_XCB)
     const std::optional<X11> x11 = X11::Get();
-    if (extentsAtom_ == 0 || !x11) {
+    if (!asked_ || !x11) {
         return std::nullopt;
     }
     const auto window = static_cast<xcb_window_t>(window_->internalWinId());
@@ -323,8 +340,9 @@ void CentredFrame::Show(QScreen* screen, const std::function<void()>& show) {
         show();
         return;
     }
+    StopWatching();
     std::optional<QMargins> margins = AnsweredMargins();
-    extentsAtom_ = 0;
+    asked_ = false;
     const qreal ratio = screen->devicePixelRatio();
     if (margins) {
         const auto logical = [ratio](int pixels) {
@@ -347,8 +365,99 @@ void CentredFrame::Show(QScreen* screen, const std::function<void()>& show) {
                          placement.gravity);
         x11->xcb->ungrab_server(x11->connection);
         x11->xcb->flush(x11->connection);
+        if (extentsAtom_ != 0) {
+            // Qt maps logical to device pixels from the screen's top left corner.
+            const QRect area = screen->availableGeometry();
+            const QPoint origin = screen->geometry().topLeft();
+            nativeArea_ = QRect(origin + (area.topLeft() - origin) * ratio,
+                                QSize(static_cast<int>(std::lround(area.width() * ratio)),
+                                      static_cast<int>(std::lround(area.height() * ratio))));
+            watching_ = true;
+            QCoreApplication::instance()->installNativeEventFilter(this);
+        }
         return;
     }
 #endif
     show();
+}
+
+void CentredFrame::StopWatching() {
+    if (watching_) {
+        watching_ = false;
+        if (QCoreApplication* application = QCoreApplication::instance()) {
+            application->removeNativeEventFilter(this);
+        }
+    }
+}
+
+bool CentredFrame::nativeEventFilter(const QByteArray& eventType, void* message,
+                                     qintptr* /*result*/) {
+#if defined(TOKIMEKURI_HAVE_XCB)
+    if (!watching_ || eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+        return false;
+    }
+    const auto* notify = static_cast<const xcb_property_notify_event_t*>(message);
+    if (notify->window == static_cast<xcb_window_t>(window_->internalWinId()) &&
+        notify->atom == extentsAtom_ && notify->state == XCB_PROPERTY_NEW_VALUE) {
+        CentreOnceFramed();
+    }
+#else
+    Q_UNUSED(eventType);
+    Q_UNUSED(message);
+#endif
+    // Qt sees the event as well.
+    return false;
+}
+
+void CentredFrame::CentreOnceFramed() {
+#if defined(TOKIMEKURI_HAVE_XCB)
+    const std::optional<X11> x11 = X11::Get();
+    if (!x11) {
+        StopWatching();
+        return;
+    }
+    const auto window = static_cast<xcb_window_t>(window_->internalWinId());
+    const PropertyReply reply = x11->Property(window, extentsAtom_, XCB_ATOM_CARDINAL, 4);
+    if (!reply || reply->format != 32 || x11->xcb->get_property_value_length(reply.get()) != 16) {
+        return;
+    }
+    const auto* pixels =
+        static_cast<const std::uint32_t*>(x11->xcb->get_property_value(reply.get()));
+    const QMargins margins(static_cast<int>(pixels[0]), static_cast<int>(pixels[2]),
+                           static_cast<int>(pixels[1]), static_cast<int>(pixels[3]));
+    if (margins.isNull()) {
+        // Not yet framed; the frame's size follows.
+        return;
+    }
+    StopWatching();
+
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, FreeReply> place(
+        x11->xcb->translate_coordinates_reply(
+            x11->connection, x11->xcb->translate_coordinates(x11->connection, window, root_, 0, 0),
+            nullptr));
+    if (place == nullptr) {
+        return;
+    }
+    const qreal ratio = window_->devicePixelRatio();
+    const QSize size(static_cast<int>(std::lround(window_->width() * ratio)),
+                     static_cast<int>(std::lround(window_->height() * ratio)));
+    const QPoint wanted = PlaceFrame(size, nativeArea_, 1.0, margins).window.topLeft();
+    // Within the rounding of logical pixels, the manager has placed it.
+    const int tolerance = static_cast<int>(std::ceil(ratio)) + 1;
+    if (std::abs(wanted.x() - place->dst_x) <= tolerance &&
+        std::abs(wanted.y() - place->dst_y) <= tolerance) {
+        return;
+    }
+    // Moved by its own corner now that the frame is known (ICCCM 4.1.5).
+    SetWindowGravity(*x11, window, kStatic);
+    const std::array<std::uint32_t, 2> position = {static_cast<std::uint32_t>(wanted.x()),
+                                                   static_cast<std::uint32_t>(wanted.y())};
+    x11->xcb->configure_window(x11->connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                               position.data());
+    x11->xcb->flush(x11->connection);
+#endif
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
 #include <QRect>
 #include <chrono>
@@ -37,15 +38,20 @@ FramePlacement PlaceFrame(QSize size, const QRect& area, qreal devicePixelRatio,
 // metacity, mutter), the frame's size is asked for by AskAhead and read by Show; under one that
 // does not (kwin, fluxbox), the manager places the frame from the window gravity as it maps the
 // window. Without a manager the window itself is centred, and Wayland compositors place windows
-// themselves.
+// themselves. A manager that tells frame sizes but answered too late may also place the window
+// without regard to the gravity (mutter does at times on a busy machine): once it names the
+// frame, a window it left off centre is moved there.
 //   CentredFrame frame(window);
 //   window->create();  // as soon as its flags and fixed size, which decide the frame, are set
 //   frame.AskAhead();
 //   ...
 //   frame.Show(screen, [&] { window->QWidget::setVisible(true); });
-class CentredFrame {
+class CentredFrame : private QAbstractNativeEventFilter {
   public:
     explicit CentredFrame(QWidget* window) : window_(window) {}
+    ~CentredFrame() override;
+    CentredFrame(const CentredFrame&) = delete;
+    CentredFrame& operator=(const CentredFrame&) = delete;
 
     // Under an X11 window manager that answers for frames ahead, asks it for the frame of the
     // window, whose native window must exist: made by QWidget::create(), not winId(), which
@@ -58,11 +64,22 @@ class CentredFrame {
 
   private:
     std::optional<QMargins> AnsweredMargins();
+    // Watches for the manager to name the frame of the window it has placed, and moves the
+    // window where the manager left it off centre.
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
+    void StopWatching();
+    void CentreOnceFramed();
 
     QWidget* window_;
-    // Set while a request is out: the property that carries the answer, the manager asked, and
-    // when to stop waiting for it.
+    // The property that carries the frame's size, where the manager tells frame sizes.
     std::uint32_t extentsAtom_ = 0;
+    // Set while a request is out: the manager asked, and when to stop waiting for its answer.
+    bool asked_ = false;
     std::uint32_t manager_ = 0;
     std::chrono::steady_clock::time_point deadline_;
+    // Set while the window, placed by its gravity, waits for its frame: the root window, and the
+    // area the window is centred on, in device pixels.
+    bool watching_ = false;
+    std::uint32_t root_ = 0;
+    QRect nativeArea_;
 };

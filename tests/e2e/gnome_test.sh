@@ -81,23 +81,35 @@ frame_of() {
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
-# Fails unless the window's frame is centred on the work area, within 2 pixels.
-expect_centred() {
-    local name=$1 window=$2 frame fx fy fw fh area ax ay aw ah
-    wait_until 10 "mutter did not frame the $name" frame_of "$window"
-    frame=$(frame_of "$window")
+# Whether the window's frame is centred on the work area, within 2 pixels; sets `frame`.
+frame_centred() {
+    local window=$1 fx fy fw fh area ax ay aw ah
+    frame=$(frame_of "$window") || return 1
     read -r fx fy fw fh <<<"$frame"
     area=$(on_xwayland xprop -root _NET_WORKAREA | grep -o '= [0-9, ]*' | tr -d '=,')
     read -r ax ay aw ah _ <<<"$area"
     local dx=$((2 * fx + fw - 2 * ax - aw)) dy=$((2 * fy + fh - 2 * ay - ah))
-    ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4)) ||
-        fail "the $name's frame $fw x $fh at $fx,$fy is not centred on the work area $aw x $ah"
+    ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4))
+}
+
+# Fails unless the window's frame comes to be centred on the work area. mutter frames an
+# Xwayland window (and names its frame extents) before it places it, as it first shows it: on
+# a busy machine the frame can be read in between, at the place the window asked for.
+expect_centred() {
+    local name=$1 window=$2 frame=
+    wait_until 10 "mutter did not frame the $name" frame_of "$window"
+    local deadline=$((SECONDS + 10))
+    until frame_centred "$window"; do
+        ((SECONDS < deadline)) ||
+            fail "the $name's frame (x y width height: $frame) is not centred on the work area"
+        sleep 0.1
+    done
     echo "the $name's frame is centred"
 }
 
 # Through Xwayland, with mutter's title bar.
 start_program
-window_of_program() { main=$(on_xwayland xdotool search --pid "$pid" --name '^トキメクリ$' 2>/dev/null | head -n 1); [[ -n $main ]]; }
+window_of_program() { main=$(on_xwayland xdotool search --all --pid "$pid" --name '^トキメクリ$' 2>/dev/null | head -n 1); [[ -n $main ]]; }
 wait_until 20 "the program made no window on Xwayland" window_of_program
 expect_centred "main window" "$main"
 actions=$(on_xwayland xprop -id "$main" _NET_WM_ALLOWED_ACTIONS)
@@ -109,7 +121,7 @@ echo "mutter draws the title bar with only a close button"
 find_windows 1
 point_at $((cx + 3)) $((cy + 310))
 xdotool click 1 key alt+h
-about_of_program() { about=$(on_xwayland xdotool search --pid "$pid" --name '^バージョン情報$' 2>/dev/null | head -n 1); [[ -n $about ]]; }
+about_of_program() { about=$(on_xwayland xdotool search --all --pid "$pid" --name '^バージョン情報$' 2>/dev/null | head -n 1); [[ -n $about ]]; }
 menu_open() { shot; [[ $(pixel $((cx + 20)) $((cy + 8))) != "0,192,0" ]]; }
 wait_until 10 "Alt+H did not open the menu" menu_open
 xdotool key a

@@ -39,7 +39,7 @@ echo "a platform that cannot start is reported in Qt's words"
 # and Qt's lines about Wayland come after all.
 XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=nothing-here "$program" 2>"$work/err" &
 pid=$!
-window_shown() { window=$(xdotool search --pid "$pid" --name '^トキメクリ$' 2>/dev/null | head -n 1); [[ -n $window ]]; }
+window_shown() { window=$(xdotool search --all --pid "$pid" --name '^トキメクリ$' 2>/dev/null | head -n 1); [[ -n $window ]]; }
 wait_until 20 "the program opened no window on X11" window_shown
 grep -q 'Failed to create wl_display' "$work/err" ||
     fail "Qt's line about the Wayland display was dropped: $(cat "$work/err")"

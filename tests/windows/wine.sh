@@ -56,7 +56,7 @@ end_wine_prefix() {
 #   windows_named NAME [PID]
 windows_named() {
     local window
-    for window in $(xdotool search --onlyvisible ${2:+--pid "$2"} --name . 2>/dev/null); do
+    for window in $(xdotool search --all --onlyvisible ${2:+--pid "$2"} --name . 2>/dev/null); do
         [[ $(xprop -id "$window" _NET_WM_NAME 2>/dev/null) == "_NET_WM_NAME(UTF8_STRING) = \"$1\"" ]] &&
             echo "$window"
     done
