@@ -1,7 +1,5 @@
 #include "window_fonts.h"
 
-#include <set>
-
 #include "dpi_scaling.h"
 
 namespace {
@@ -15,33 +13,28 @@ constexpr std::wstring_view kDrawnForSignFace = L"ＥＡＳＴ江戸文字ＴＴ
 // The shipped face's name, in English and as Japanese Windows lists it.
 constexpr std::wstring_view kShippedSignFaces[] = {L"AoyagiKouzanFontT", L"青柳衡山フォントT"};
 
-int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM faces) {
-    reinterpret_cast<std::set<std::wstring>*>(faces)->insert(font->lfFaceName);
-    return 1;
+int CALLBACK TakeName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM name) {
+    *reinterpret_cast<std::wstring*>(name) = font->lfFaceName;
+    return 0;  // one is enough
 }
 
-// The faces installed now (with the fonts of this process) that have Japanese characters.
-std::set<std::wstring> JapaneseFaces() {
-    std::set<std::wstring> faces;
-    LOGFONTW query{};
-    query.lfCharSet = SHIFTJIS_CHARSET;
+// The first of `faces` installed now (with the fonts of this process) with Japanese characters,
+// by the name the system gives it; empty where none is. Each face is looked up by its name:
+// listing every installed face costs Wine some milliseconds at each start.
+std::wstring FirstOf(std::span<const std::wstring_view> faces) {
     HDC screen = GetDC(nullptr);
-    EnumFontFamiliesExW(screen, &query, CollectFace, reinterpret_cast<LPARAM>(&faces), 0);
-    ReleaseDC(nullptr, screen);
-    return faces;
-}
-
-std::wstring FirstOf(std::span<const std::wstring_view> faces,
-                     const std::set<std::wstring>& installed) {
+    std::wstring found;
     for (const std::wstring_view face : faces) {
-        for (const std::wstring& name : installed) {
-            if (CompareStringOrdinal(name.data(), static_cast<int>(name.size()), face.data(),
-                                     static_cast<int>(face.size()), TRUE) == CSTR_EQUAL) {
-                return name;
-            }
+        LOGFONTW query{};
+        query.lfCharSet = SHIFTJIS_CHARSET;
+        face.substr(0, LF_FACESIZE - 1).copy(query.lfFaceName, LF_FACESIZE - 1);
+        EnumFontFamiliesExW(screen, &query, TakeName, reinterpret_cast<LPARAM>(&found), 0);
+        if (!found.empty()) {
+            break;
         }
     }
-    return {};
+    ReleaseDC(nullptr, screen);
+    return found;
 }
 
 bool LoadShippedBrushFace() {
@@ -66,10 +59,10 @@ const SignChoice& Sign() {
     static const SignChoice choice = [] {
         SignChoice sign;
         const std::wstring_view drawnFor[] = {kDrawnForSignFace};
-        sign.face = FirstOf(drawnFor, JapaneseFaces());
+        sign.face = FirstOf(drawnFor);
         if (sign.face.empty()) {
             sign.shippedLoaded = LoadShippedBrushFace();
-            sign.face = FirstOf(kShippedSignFaces, JapaneseFaces());
+            sign.face = FirstOf(kShippedSignFaces);
         }
         if (sign.face.empty()) {
             sign.face = GothicFace();
@@ -82,7 +75,7 @@ const SignChoice& Sign() {
 }  // namespace
 
 std::wstring FirstInstalledFace(std::span<const std::wstring_view> faces) {
-    std::wstring face = FirstOf(faces, JapaneseFaces());
+    std::wstring face = FirstOf(faces);
     return face.empty() && !faces.empty() ? std::wstring(faces.front()) : face;
 }
 
