@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include <commctrl.h>
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "dpi_scaling.h"
+#include "form1_layout.h"
 #include "form2.h"
 #include "layout_units.h"
 #include "text.h"
@@ -62,7 +64,7 @@ std::string Caption(HWND control) {
     return Utf8(WindowText(control));
 }
 
-std::vector<std::string> CellCaptions(const Form1& form) {
+std::vector<std::string> CellCaptions(Form1& form) {
     std::vector<std::string> captions;
     for (int i = 0; i < kCells; ++i) {
         captions.push_back(Caption(form.DayCell(i)));
@@ -130,7 +132,7 @@ TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
     };
     struct Row {
         std::string name;
-        HWND (*find)(const Form1&, const std::string&);
+        HWND (*find)(Form1&, const std::string&);
         RECT twips;
         const wchar_t* windowClass;
         double points;
@@ -140,26 +142,36 @@ TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
     };
     std::vector<Row> rows;
     for (const auto& c : kControls) {
-        rows.push_back(
-            {c.name, [](const Form1& form, const std::string& name) { return form.Control(name); },
-             c.twips, c.windowClass, c.points, c.weight, c.sign, c.caption});
+        rows.push_back({c.name,
+                        [](Form1& form, const std::string& name) { return form.Control(name); },
+                        c.twips, c.windowClass, c.points, c.weight, c.sign, c.caption});
     }
     for (int i = 0; i < kCells; ++i) {
         const RECT twips = {360 + 720 * (i % 7), 1440 + 480 * (i / 7), 375, 375};
         rows.push_back({"Label13(" + std::to_string(i) + ")",
-                        [](const Form1& form, const std::string& name) {
+                        [](Form1& form, const std::string& name) {
                             return form.DayCell(std::stoi(name.substr(8)));
                         },
                         twips, L"Static", 14.25, 700, false, ""});
     }
 
-    for (const int dpi : {96, 144}) {
+    // The labels that show nothing of their own are made on demand: placed as they are made,
+    // or again at a change of DPI.
+    const struct {
+        int dpi;
+        bool labelsBeforeChange;
+    } kDpis[] = {{96, false}, {144, false}, {144, true}};
+    for (const auto [dpi, labelsBeforeChange] : kDpis) {
         const auto form = MakeForm();
+        if (labelsBeforeChange) {
+            ASSERT_NE(form->Control("Label14"), nullptr);
+        }
         if (dpi != 96) {
             ChangeDpi(*form, dpi);
         }
         for (const Row& row : rows) {
-            SCOPED_TRACE(row.name + " at " + std::to_string(dpi) + " dpi");
+            SCOPED_TRACE(row.name + " at " + std::to_string(dpi) + " dpi" +
+                         (labelsBeforeChange ? ", labels made before" : ""));
             HWND control = row.find(*form, row.name);
             ASSERT_NE(control, nullptr);
             EXPECT_EQ(ClassName(control), row.windowClass);
@@ -259,8 +271,26 @@ TEST_F(Form1Test, MenuBarHasTheHelpMenuWithTheVersionItem) {
     EXPECT_EQ(GetMenuState(mnuhelp, 0, MF_BYPOSITION) & (MF_GRAYED | MF_DISABLED | MF_CHECKED), 0u);
 }
 
-// What Narrator or NVDA reads (MSAA): each box by the label just above it, each label by its
-// caption, the button by its own.
+// What Narrator or NVDA reads (MSAA) as a control's name.
+std::wstring AccessibleName(HWND control) {
+    IAccessible* accessible = nullptr;
+    if (AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), __uuidof(IAccessible),
+                                   reinterpret_cast<void**>(&accessible)) != S_OK) {
+        return L"(no accessible object)";
+    }
+    VARIANT self;
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+    BSTR name = nullptr;
+    std::wstring read = accessible->get_accName(self, &name) == S_OK && name != nullptr
+                            ? std::wstring(name)
+                            : L"(no name)";
+    SysFreeString(name);
+    accessible->Release();
+    return read;
+}
+
+// Each box by the label just above it, each label by its caption, the button by its own.
 TEST_F(Form1Test, ScreenReadersReadTheBoxesNamesAndEveryCaption) {
     const auto form = LoadedForm({1998, 12, 22});
     const struct {
@@ -274,20 +304,60 @@ TEST_F(Form1Test, ScreenReadersReadTheBoxesNamesAndEveryCaption) {
         {form->DayCell(32), L"31"},
     };
     for (const auto& expected : kNames) {
-        SCOPED_TRACE(Utf8(expected.name));
-        IAccessible* accessible = nullptr;
-        ASSERT_EQ(AccessibleObjectFromWindow(expected.control, static_cast<DWORD>(OBJID_CLIENT),
-                                             __uuidof(IAccessible),
-                                             reinterpret_cast<void**>(&accessible)),
-                  S_OK);
-        VARIANT self;
-        self.vt = VT_I4;
-        self.lVal = CHILDID_SELF;
-        BSTR name = nullptr;
-        EXPECT_EQ(accessible->get_accName(self, &name), S_OK);
-        EXPECT_EQ(std::wstring(name != nullptr ? name : L""), expected.name);
-        SysFreeString(name);
-        accessible->Release();
+        EXPECT_EQ(AccessibleName(expected.control), expected.name) << Utf8(expected.name);
+    }
+}
+
+// The window shows with its boxes, the labels that name them and the button; the other labels,
+// which show nothing of their own, follow once it has painted. The boxes have their names as
+// soon as they are shown, when the first of them gets the focus.
+TEST_F(Form1Test, TheOtherLabelsAreMadeOnceTheWindowHasPainted) {
+    const auto form = LoadedForm({1998, 12, 22});
+    const auto children = [&form] {
+        int count = 0;
+        EnumChildWindows(
+            form->Window(),
+            [](HWND, LPARAM counted) {
+                ++*reinterpret_cast<int*>(counted);
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&count));
+        return count;
+    };
+    EXPECT_EQ(children(), 7);
+    const struct {
+        const char* box;
+        const wchar_t* name;
+    } kBoxes[] = {{"Text1", L"西暦"}, {"Text2", L"月"}, {"Text3", L"日"}};
+    for (const auto& box : kBoxes) {
+        EXPECT_EQ(AccessibleName(form->Control(box.box)), box.name) << box.box;
+    }
+    EXPECT_EQ(children(), 7);
+
+    form->Show(SW_SHOW);
+    Pump(form->Window());
+    int labels = 0;
+    for (const auto& spec : form1_layout::kControls) {
+        labels += spec.kind == form1_layout::ControlKind::Label ||
+                  spec.kind == form1_layout::ControlKind::SelfSizingLabel;
+    }
+    EXPECT_EQ(children(), 4 + labels + kCells);
+    EXPECT_EQ(AccessibleName(form->Control("Label1")), L"火曜日");
+    EXPECT_EQ(AccessibleName(form->DayCell(32)), L"31");
+}
+
+// The program never asks for the version 6 controls by name: Windows loads them for the
+// classes its manifest redirects. Only they know the messages asked here.
+TEST_F(Form1Test, TheBoxesAndTheButtonAreTheVersion6Controls) {
+    const auto form = MakeForm();
+    SIZE ideal{};
+    EXPECT_TRUE(SendMessageW(form->Control("Command1"), BCM_GETIDEALSIZE, 0,
+                             reinterpret_cast<LPARAM>(&ideal)));
+    EXPECT_GT(ideal.cx, 0);
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        EXPECT_TRUE(
+            SendMessageW(form->Control(box), EM_SETCUEBANNER, FALSE, reinterpret_cast<LPARAM>(L"")))
+            << box;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "dpi_scaling.h"
@@ -28,6 +29,8 @@ constexpr wchar_t kClassName[] = L"TokimekuriForm1";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kFirstCellId = 300;
+// Posted by the first paint: the labels not yet made are made.
+constexpr UINT kMakeLabelsMessage = WM_APP + 1;
 
 struct FontSpec {
     double points;
@@ -97,9 +100,9 @@ HMENU CreateMenuBar() {
 
 Form1::Form1(HINSTANCE instance, std::function<LocalDate()> clock)
     : instance_(instance), clock_(std::move(clock)) {
-    // The version 6 controls that the manifest asks for.
-    const INITCOMMONCONTROLSEX controls = {sizeof(controls), ICC_STANDARD_CLASSES};
-    InitCommonControlsEx(&controls);
+    // The version 6 controls that the manifest asks for come with the first box: Windows loads
+    // them for the classes the manifest redirects. Loading them before the program starts (by
+    // importing InitCommonControlsEx) cost Wine some 20 ms more.
     RegisterWindowClass(instance, WindowProc);
     CreateWindowExW(0, kClassName, Utf16(kTitle).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                     CW_USEDEFAULT, CW_USEDEFAULT, nullptr, CreateMenuBar(), instance, this);
@@ -112,13 +115,21 @@ Form1::~Form1() {
     }
 }
 
-HWND Form1::Control(std::string_view name) const {
-    const auto found = controls_.find(name);
-    return found != controls_.end() ? found->second : nullptr;
+HWND Form1::Control(std::string_view name) {
+    if (const auto found = controls_.find(name); found != controls_.end()) {
+        return found->second;
+    }
+    const auto label = labels_.find(name);
+    if (label == labels_.end()) {
+        return nullptr;
+    }
+    CreateLabelWindows();
+    return label->second.window;
 }
 
-HWND Form1::DayCell(int index) const {
-    return Label13.at(static_cast<std::size_t>(index));
+HWND Form1::DayCell(int index) {
+    CreateLabelWindows();
+    return Label13.at(static_cast<std::size_t>(index)).window;
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -150,6 +161,9 @@ LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
             break;
         case DM_GETDEFID:
             return FocusedButtonAsDefault(hwnd);
+        case kMakeLabelsMessage:
+            self->CreateLabelWindows();
+            return 0;
         case WM_NCDESTROY:
             SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
             self->window_ = nullptr;
@@ -168,65 +182,114 @@ BOOL Form1::OnCreate(HWND, LPCREATESTRUCTW) {
 }
 
 void Form1::CreateControls() {
-    const auto create = [this](const wchar_t* windowClass, const ControlSpec& spec,
-                               std::string_view caption, DWORD style, int id,
-                               DWORD extendedStyle = 0) {
-        HWND control = CreateWindowExW(
-            extendedStyle, windowClass, Utf16(caption).c_str(), WS_CHILD | WS_VISIBLE | style, 0, 0,
-            0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance_, nullptr);
-        if (spec.name != kDayCellName) {
-            controls_[spec.name] = control;
-        }
-        return control;
-    };
-    const auto createLabel = [this, &create](const ControlSpec& spec, int id) {
-        // Static controls for screen readers; what they show is the window's surface.
-        HWND label = create(WC_STATICW, spec, spec.caption,
-                            SS_LEFTNOWORDWRAP | SS_NOPREFIX | WS_CLIPSIBLINGS, id);
-        // Subclassed by hand rather than with SetWindowSubclass, whose lookup of its data on
-        // every message costs Wine a call to its server: a press sends the labels some seventy.
-        labels_[label].caption = Utf16(spec.caption);
-        SetWindowLongPtrW(label, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-        staticProc_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(label, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProc)));
-        return label;
-    };
-
-    // Children stack in the order they are made, the first on top, and Tab follows that order.
-    // Each box comes right after the label that names it, which is how screen readers find a
-    // box's name; the boxes and the button lie above every label, whatever its paint order.
-    for (std::string_view name : kTabOrder) {
-        const ControlSpec& spec = FindControl(name);
-        if (spec.kind == ControlKind::TextBox) {
-            if (const ControlSpec* label = NamingLabel(spec)) {
-                createLabel(*label, ControlId(label->name));
-            }
-            create(WC_EDITW, spec, {}, WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL,
-                   ControlId(name), WS_EX_CLIENTEDGE);
-        } else {
-            create(WC_BUTTONW, spec, spec.caption, WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON,
-                   ControlId(name));
-        }
-    }
-    // Then the other labels, read in the order of the layout, and the grid last.
+    // Every label's picture first; its control follows.
     for (const ControlSpec& spec : kControls) {
-        const bool label =
-            spec.kind == ControlKind::Label || spec.kind == ControlKind::SelfSizingLabel;
-        if (label && Control(spec.name) == nullptr) {
-            createLabel(spec, ControlId(spec.name));
+        if (spec.kind == ControlKind::Label || spec.kind == ControlKind::SelfSizingLabel) {
+            LabelPicture& label = labels_[spec.name];
+            label.form = this;
+            label.spec = spec;
+            label.id = ControlId(spec.name);
+            label.caption = Utf16(spec.caption);
         }
     }
     for (int index = 0; index < kDayCellCount; ++index) {
-        Label13[static_cast<std::size_t>(index)] =
-            createLabel(form1_layout::DayCell(index), kFirstCellId + index);
+        LabelPicture& cell = Label13[static_cast<std::size_t>(index)];
+        cell.form = this;
+        cell.spec = form1_layout::DayCell(index);
+        cell.id = kFirstCellId + index;
+    }
+    Label1 = &labels_.at("Label1");
+    Label14 = &labels_.at("Label14");
+
+    // Children stack in the order they are made, the first on top, and Tab follows that order.
+    // Each box comes right after the label that names it, which is how screen readers find a
+    // box's name (so that label is made with it, before the window is first shown and the box
+    // gets the focus); the boxes and the button lie above every other label, whatever its
+    // paint order.
+    for (std::string_view name : kTabOrder) {
+        const ControlSpec& spec = FindControl(name);
+        HWND control = nullptr;
+        if (spec.kind == ControlKind::TextBox) {
+            if (const ControlSpec* naming = NamingLabel(spec)) {
+                CreateLabelWindow(labels_.at(naming->name));
+            }
+            control = CreateWindowExW(
+                WS_EX_CLIENTEDGE, WC_EDITW, L"",
+                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, 0,
+                0, 0, 0, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(name))),
+                instance_, nullptr);
+        } else {
+            control = CreateWindowExW(
+                0, WC_BUTTONW, Utf16(spec.caption).c_str(),
+                WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | BS_PUSHBUTTON, 0, 0, 0, 0,
+                window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(ControlId(name))), instance_,
+                nullptr);
+        }
+        controls_[spec.name] = control;
     }
 
-    Text1 = Control("Text1");
-    Text2 = Control("Text2");
-    Text3 = Control("Text3");
-    Command1 = Control("Command1");
-    Label1 = Control("Label1");
-    Label14 = Control("Label14");
+    Text1 = controls_.at("Text1");
+    Text2 = controls_.at("Text2");
+    Text3 = controls_.at("Text3");
+    Command1 = controls_.at("Command1");
+}
+
+void Form1::CreateLabelWindows() {
+    if (labelWindowsMade_) {
+        return;
+    }
+    labelWindowsMade_ = true;
+    // The other labels, read in the order of the layout, and the grid last.
+    for (const ControlSpec& spec : kControls) {
+        if (const auto label = labels_.find(spec.name);
+            label != labels_.end() && label->second.window == nullptr) {
+            CreateLabelWindow(label->second);
+        }
+    }
+    for (LabelPicture& cell : Label13) {
+        CreateLabelWindow(cell);
+    }
+}
+
+void Form1::CreateLabelWindow(LabelPicture& label) {
+    // Static controls for screen readers; what they show is the window's surface.
+    label.window = CreateWindowExW(
+        0, WC_STATICW, label.caption.c_str(),
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0,
+        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(label.id)), instance_, nullptr);
+    // Subclassed by hand rather than with SetWindowSubclass, whose lookup of its data on every
+    // message costs Wine a call to its server: a press sends the labels some seventy.
+    SetWindowLongPtrW(label.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&label));
+    staticProc_ = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(label.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProc)));
+    PlaceLabelWindow(label);
+}
+
+void Form1::PlaceLabelWindow(const LabelPicture& label) {
+    SendMessageW(label.window, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(label.spec.font)].Get()),
+                 FALSE);
+    const RECT& box = label.box;
+    SetWindowPos(label.window, nullptr, box.left, box.top, box.right - box.left,
+                 box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    // Where a label reaches under a box or the button, it is cut away, so that the box's own
+    // border shows there.
+    Region shape(CreateRectRgn(0, 0, box.right - box.left, box.bottom - box.top));
+    bool cut = false;
+    for (std::string_view above : kTabOrder) {
+        const RECT boxAbove = PixelBox(FindControl(above), dpi_);
+        RECT overlap;
+        if (IntersectRect(&overlap, &box, &boxAbove)) {
+            OffsetRect(&overlap, -box.left, -box.top);
+            Region hole(CreateRectRgnIndirect(&overlap));
+            CombineRgn(shape.Get(), shape.Get(), hole.Get(), RGN_DIFF);
+            cut = true;
+        }
+    }
+    // The window owns the region once it is set; none is set where none was.
+    if (cut || GetWindowRgn(label.window, nullptr) != ERROR) {
+        SetWindowRgn(label.window, cut ? shape.Release() : nullptr, FALSE);
+    }
 }
 
 void Form1::ApplyDpi(int dpi) {
@@ -237,61 +300,37 @@ void Form1::ApplyDpi(int dpi) {
             CreateLayoutFont(font.sign ? SignFace() : GothicFace(), font.points, font.weight, dpi);
     }
 
-    const auto place = [this, dpi](HWND control, const ControlSpec& spec) {
+    for (const auto& [name, control] : controls_) {
+        const ControlSpec& spec = FindControl(name);
         SendMessageW(control, WM_SETFONT,
                      reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(spec.font)].Get()),
                      FALSE);
-        RECT box = PixelBox(spec, dpi);
-        if (spec.kind == ControlKind::SelfSizingLabel) {
-            // The size of its one character in its font.
-            HDC dc = GetDC(control);
-            const Selection font(dc, fonts_[static_cast<std::size_t>(spec.font)].Get());
-            const std::wstring caption = Utf16(spec.caption);
-            SIZE size;
-            GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-            ReleaseDC(control, dc);
-            box.right = box.left + size.cx;
-            box.bottom = box.top + size.cy;
-        }
+        const RECT box = PixelBox(spec, dpi);
         SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left,
                      box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
-        if (const auto label = labels_.find(control); label != labels_.end()) {
-            label->second.box = box;
+    }
+    const auto place = [this, dpi](LabelPicture& label) {
+        label.box = PixelBox(label.spec, dpi);
+        if (label.spec.kind == ControlKind::SelfSizingLabel) {
+            // The size of its one character in its font.
+            HDC dc = GetDC(window_);
+            const Selection font(dc, fonts_[static_cast<std::size_t>(label.spec.font)].Get());
+            const std::wstring caption = Utf16(label.spec.caption);
+            SIZE size;
+            GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
+            ReleaseDC(window_, dc);
+            label.box.right = label.box.left + size.cx;
+            label.box.bottom = label.box.top + size.cy;
+        }
+        if (label.window != nullptr) {
+            PlaceLabelWindow(label);
         }
     };
-    for (const ControlSpec& spec : kControls) {
-        if (HWND control = Control(spec.name)) {
-            place(control, spec);
-        }
+    for (auto& [name, label] : labels_) {
+        place(label);
     }
-    for (int index = 0; index < kDayCellCount; ++index) {
-        place(DayCell(index), form1_layout::DayCell(index));
-    }
-
-    // Where a label reaches under a box or the button, it is cut away, so that the box's own
-    // border shows there.
-    for (const auto& [name, control] : controls_) {
-        const ControlSpec& spec = FindControl(name);
-        if (spec.kind != ControlKind::Label && spec.kind != ControlKind::SelfSizingLabel) {
-            continue;
-        }
-        RECT label;
-        GetWindowRect(control, &label);
-        MapWindowPoints(nullptr, window_, reinterpret_cast<POINT*>(&label), 2);
-        Region shape(CreateRectRgn(0, 0, label.right - label.left, label.bottom - label.top));
-        bool cut = false;
-        for (std::string_view above : kTabOrder) {
-            RECT box = PixelBox(FindControl(above), dpi);
-            RECT overlap;
-            if (IntersectRect(&overlap, &label, &box)) {
-                OffsetRect(&overlap, -label.left, -label.top);
-                Region hole(CreateRectRgnIndirect(&overlap));
-                CombineRgn(shape.Get(), shape.Get(), hole.Get(), RGN_DIFF);
-                cut = true;
-            }
-        }
-        // The window owns the region once it is set.
-        SetWindowRgn(control, cut ? shape.Release() : nullptr, FALSE);
+    for (LabelPicture& cell : Label13) {
+        place(cell);
     }
 
     SizeFrameToClient(window_, TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi),
@@ -317,13 +356,13 @@ void Form1::SurfaceChanged() {
     RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
 }
 
-void Form1::LabelChanged(HWND label) {
+void Form1::LabelChanged(const LabelPicture& label) {
     if (surfaceStale_) {
         return;  // all of it is painted again anyway
     }
     // Only what lies under the label is painted again, and only that part of the window shown
     // anew: under Wine's X11 driver, each new picture is sent to the X server whole.
-    const RECT& box = labels_.at(label).box;
+    const RECT& box = label.box;
     UnionRect(&stalePart_, &stalePart_, &box);
     if (!showingCalendar_) {
         RedrawWindow(window_, &box, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
@@ -383,10 +422,14 @@ void Form1::OnPaint(HWND) {
     BitBlt(dc, area.left, area.top, area.right - area.left, area.bottom - area.top, SurfaceDc(),
            area.left, area.top, SRCCOPY);
     EndPaint(window_, &paint);
+    if (!labelWindowsMade_) {
+        PostMessageW(window_, kMakeLabelsMessage, 0, 0);
+    }
 }
 
 LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* form = reinterpret_cast<Form1*>(GetWindowLongPtrW(label, GWLP_USERDATA));
+    auto* picture = reinterpret_cast<LabelPicture*>(GetWindowLongPtrW(label, GWLP_USERDATA));
+    Form1* form = picture->form;
     switch (message) {
         case WM_ERASEBKGND:
             return 1;
@@ -403,7 +446,7 @@ LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARA
         case WM_SETTEXT: {
             // A press sets every caption, most often to what it was: each change costs Wine a
             // call to its server and the window a new picture.
-            std::wstring& caption = form->labels_.at(label).caption;
+            std::wstring& caption = picture->caption;
             const auto* text = reinterpret_cast<const wchar_t*>(lParam);
             if (caption == (text != nullptr ? text : L"")) {
                 return TRUE;
@@ -411,7 +454,7 @@ LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARA
             // Only the text is kept: a Static control would paint its own caption at once.
             const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
             caption = text != nullptr ? text : L"";
-            form->LabelChanged(label);
+            form->LabelChanged(*picture);
             return result;
         }
         default:
@@ -429,8 +472,8 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
               colours.Surface(kBackColor));
     SetBkMode(dc, TRANSPARENT);
 
-    const auto paintLabel = [&](const ControlSpec& spec, HWND label) {
-        const LabelPicture& picture = labels_.at(label);
+    const auto paintLabel = [&](const LabelPicture& picture) {
+        const ControlSpec& spec = picture.spec;
         const std::wstring& caption = picture.caption;
         if (caption.empty()) {
             return;
@@ -448,7 +491,7 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
     for (const PaintStep& step : kPaintOrder) {
         if (step.control == kDayCellName) {
             for (int index = step.first; index <= step.last; ++index) {
-                paintLabel(form1_layout::DayCell(index), DayCell(index));
+                paintLabel(Label13[static_cast<std::size_t>(index)]);
             }
             continue;
         }
@@ -473,7 +516,7 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
                 break;
             case ControlKind::Label:
             case ControlKind::SelfSizingLabel:
-                paintLabel(spec, Control(spec.name));
+                paintLabel(labels_.at(spec.name));
                 break;
             case ControlKind::TextBox:
             case ControlKind::Button:
@@ -540,16 +583,27 @@ std::string Form1::DayText() const {
     return Utf8(WindowText(Text3));
 }
 
+void Form1::SetCaption(LabelPicture& label, std::string_view text) {
+    std::wstring caption = Utf16(text);
+    if (label.window != nullptr) {
+        // The label keeps its picture's caption as it takes the text.
+        SetWindowTextW(label.window, caption.c_str());
+    } else if (caption != label.caption) {
+        label.caption = std::move(caption);
+        LabelChanged(label);
+    }
+}
+
 void Form1::SetZodiacCaption(std::string_view text) {
-    SetWindowTextW(Label14, Utf16(text).c_str());
+    SetCaption(*Label14, text);
 }
 
 void Form1::SetWeekdayCaption(std::string_view text) {
-    SetWindowTextW(Label1, Utf16(text).c_str());
+    SetCaption(*Label1, text);
 }
 
 void Form1::SetDayCellCaption(int index, std::string_view text) {
-    SetWindowTextW(DayCell(index), Utf16(text).c_str());
+    SetCaption(Label13.at(static_cast<std::size_t>(index)), text);
 }
 
 void Form1::ShowMessage(std::string_view prompt, std::string_view title) {

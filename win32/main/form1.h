@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "calendar_view.h"
+#include "form1_layout.h"
 #include "gdi_object.h"
 #include "window_colours.h"
 
@@ -23,7 +24,10 @@ struct LocalDate {
 // sign and the month grid, placed from form1_layout.h at the window's DPI. Every caption is a
 // Static control of its own, so that screen readers read it, and the boxes are named by the
 // label just above each in the z-order; the window paints the ground, the shapes, the lines and
-// all captions in their paint order into one picture that each label shows its part of.
+// all captions in their paint order into one picture that each label shows its part of. The
+// labels that name the boxes are made with them; the others, which show nothing of their own,
+// once the window has painted itself for the first time (or when asked for), so that the window
+// appears without waiting for some seventy controls.
 //   Form1 form1(instance, Today);
 //   form1.Form_Load();
 //   form1.Show(SW_SHOWDEFAULT);  // centred on its monitor's work area; closing it quits
@@ -37,9 +41,10 @@ class Form1 final : public CalendarView {
 
     HWND Window() const { return window_; }
 
-    // The control of a layout name ("Text1", "Label14"...), or the day cell Label13(index).
-    HWND Control(std::string_view name) const;
-    HWND DayCell(int index) const;
+    // The control of a layout name ("Text1", "Label14"...), or the day cell Label13(index); a
+    // label not yet made is made now.
+    HWND Control(std::string_view name);
+    HWND DayCell(int index);
 
     // Fills the boxes with today's date and draws its display; run once, before the first show.
     void Form_Load();
@@ -77,10 +82,26 @@ class Form1 final : public CalendarView {
     void Command1_Click();
     void mnuver_Click();
 
+    // What the window paints of each label: its caption as last set, where it lies, and its
+    // control once made.
+    struct LabelPicture {
+        Form1* form = nullptr;
+        form1_layout::ControlSpec spec{};
+        int id = 0;
+        std::wstring caption;
+        RECT box{};
+        HWND window = nullptr;
+    };
+
     void CreateControls();
+    // Makes the controls of the labels that have none, each placed, in the order of the layout.
+    void CreateLabelWindows();
+    void CreateLabelWindow(LabelPicture& label);
+    void PlaceLabelWindow(const LabelPicture& label);
     void ApplyDpi(int dpi);
     void SurfaceChanged();
-    void LabelChanged(HWND label);
+    void LabelChanged(const LabelPicture& label);
+    void SetCaption(LabelPicture& label, std::string_view text);
     void ShowCalendarOnce();  // ShowCalendar, with the window shown anew once at its end
     HDC SurfaceDc();
     void CopySurface(HWND label, HDC dc, const RECT& area);
@@ -89,23 +110,20 @@ class Form1 final : public CalendarView {
     std::function<LocalDate()> clock_;
     HWND window_ = nullptr;
     int dpi_ = 96;
-    std::map<std::string_view, HWND> controls_;
-    std::array<HWND, kDayCellCount> Label13{};
+    std::map<std::string_view, HWND> controls_;  // the boxes and the button
     HWND Text1 = nullptr;
     HWND Text2 = nullptr;
     HWND Text3 = nullptr;
     HWND Command1 = nullptr;
-    HWND Label1 = nullptr;
-    HWND Label14 = nullptr;
     HWND focus_ = nullptr;       // the control that had the focus when the window was deactivated
     std::array<Font, 4> fonts_;  // by form1_layout::FontSetting
 
-    // What the window paints of each label: its caption as last set, and where it lies.
-    struct LabelPicture {
-        std::wstring caption;
-        RECT box{};
-    };
-    std::map<HWND, LabelPicture> labels_;
+    // The labels by layout name, and the day cells Label13 by index.
+    std::map<std::string_view, LabelPicture> labels_;
+    std::array<LabelPicture, kDayCellCount> Label13;
+    LabelPicture* Label1 = nullptr;
+    LabelPicture* Label14 = nullptr;
+    bool labelWindowsMade_ = false;
 
     // The painted surface, made again after any caption, DPI or theme change. The bitmap is
     // declared first so that the device context it is selected into goes first.
