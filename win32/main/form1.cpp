@@ -253,6 +253,7 @@ void Form1::CreateLabelWindows() {
 
 void Form1::CreateLabelWindow(LabelPicture& label) {
     // Static controls for screen readers; what they show is the window's surface.
+    label.windowText = label.caption;
     label.window = CreateWindowExW(
         0, WC_STATICW, label.caption.c_str(),
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0,
@@ -375,6 +376,19 @@ void Form1::ShowCalendarOnce() {
     showingCalendar_ = true;
     ShowCalendar(*this);
     showingCalendar_ = false;
+    // The controls take their final captions only: a display clears the grid before it fills
+    // it, which would change most cells twice.
+    const auto sync = [](LabelPicture& label) {
+        if (label.window != nullptr && label.windowText != label.caption) {
+            SetWindowTextW(label.window, label.caption.c_str());
+        }
+    };
+    for (auto& [name, label] : labels_) {
+        sync(label);
+    }
+    for (LabelPicture& cell : Label13) {
+        sync(cell);
+    }
     if (!surfaceStale_ && !IsRectEmpty(&stalePart_)) {
         RedrawWindow(window_, &stalePart_, nullptr, RDW_INVALIDATE | RDW_NOCHILDREN);
     }
@@ -444,17 +458,19 @@ LRESULT CALLBACK Form1::LabelProc(HWND label, UINT message, WPARAM wParam, LPARA
             return 0;
         }
         case WM_SETTEXT: {
-            // A press sets every caption, most often to what it was: each change costs Wine a
-            // call to its server and the window a new picture.
-            std::wstring& caption = picture->caption;
-            const auto* text = reinterpret_cast<const wchar_t*>(lParam);
-            if (caption == (text != nullptr ? text : L"")) {
+            // Each change of a control's text costs Wine a call to its server.
+            const std::wstring_view text =
+                lParam != 0 ? reinterpret_cast<const wchar_t*>(lParam) : L"";
+            if (picture->windowText == text) {
                 return TRUE;
             }
             // Only the text is kept: a Static control would paint its own caption at once.
             const LRESULT result = DefWindowProcW(label, message, wParam, lParam);
-            caption = text != nullptr ? text : L"";
-            form->LabelChanged(*picture);
+            picture->windowText = text;
+            if (picture->caption != text) {
+                picture->caption = text;
+                form->LabelChanged(*picture);
+            }
             return result;
         }
         default:
@@ -585,12 +601,13 @@ std::string Form1::DayText() const {
 
 void Form1::SetCaption(LabelPicture& label, std::string_view text) {
     std::wstring caption = Utf16(text);
-    if (label.window != nullptr) {
-        // The label keeps its picture's caption as it takes the text.
-        SetWindowTextW(label.window, caption.c_str());
-    } else if (caption != label.caption) {
-        label.caption = std::move(caption);
-        LabelChanged(label);
+    if (caption == label.caption) {
+        return;
+    }
+    label.caption = std::move(caption);
+    LabelChanged(label);
+    if (!showingCalendar_ && label.window != nullptr) {
+        SetWindowTextW(label.window, label.caption.c_str());
     }
 }
 

@@ -83,12 +83,13 @@ class Form1 final : public CalendarView {
     void mnuver_Click();
 
     // What the window paints of each label: its caption as last set, where it lies, and its
-    // control once made.
+    // control once made, with the text the control holds.
     struct LabelPicture {
         Form1* form = nullptr;
         form1_layout::ControlSpec spec{};
         int id = 0;
         std::wstring caption;
+        std::wstring windowText;
         RECT box{};
         HWND window = nullptr;
     };
