@@ -3,7 +3,6 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include <algorithm>
 #include <cstdint>
 
 #include "dpi_scaling.h"
@@ -266,7 +265,7 @@ void Form1::CreateLabelWindow(LabelPicture& label) {
     PlaceLabelWindow(label);
 }
 
-void Form1::PlaceLabelWindow(const LabelPicture& label) {
+void Form1::PlaceLabelWindow(LabelPicture& label) {
     SendMessageW(label.window, WM_SETFONT,
                  reinterpret_cast<WPARAM>(fonts_[static_cast<std::size_t>(label.spec.font)].Get()),
                  FALSE);
@@ -288,8 +287,9 @@ void Form1::PlaceLabelWindow(const LabelPicture& label) {
         }
     }
     // The window owns the region once it is set; none is set where none was.
-    if (cut || GetWindowRgn(label.window, nullptr) != ERROR) {
+    if (cut || label.cut) {
         SetWindowRgn(label.window, cut ? shape.Release() : nullptr, FALSE);
+        label.cut = cut;
     }
 }
 

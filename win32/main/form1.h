@@ -92,13 +92,14 @@ class Form1 final : public CalendarView {
         std::wstring windowText;
         RECT box{};
         HWND window = nullptr;
+        bool cut = false;  // the control has a region, cut where a box or the button lies
     };
 
     void CreateControls();
     // Makes the controls of the labels that have none, each placed, in the order of the layout.
     void CreateLabelWindows();
     void CreateLabelWindow(LabelPicture& label);
-    void PlaceLabelWindow(const LabelPicture& label);
+    void PlaceLabelWindow(LabelPicture& label);
     void ApplyDpi(int dpi);
     void SurfaceChanged();
     void LabelChanged(const LabelPicture& label);
