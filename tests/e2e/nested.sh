@@ -128,12 +128,15 @@ count_pixels() { count_class "$work/shot.png" "$1" "$(($2 + cx))" "$(($3 + cy))"
 # waits until the panel (the grid and the sign behind it) changes, cell $4 shows $5 and cell $6
 # shows no ink. The panel is read after the pointer has come to rest in the year box, and away
 # from the boxes' blinking text cursor, so that only a drawing of the date can change it.
+# Typing waits for the year box to show its focus frame: right after a modal window closes, the
+# compositor may hand the main window the keyboard later than the click lands, and keys sent
+# before then are lost.
 #   show_date YEAR MONTH DAY CELL red|blue EMPTY_CELL
 show_date() {
     local field
     point_at $((cx + 40)) $((cy + 36))
     xdotool click 1
-    shot
+    wait_until 10 "the year box did not take the keyboard" year_box_has_focus
     panel_before=$(panel_pixels)
     for field in "$1" "$2" "$3"; do
         xdotool key --clearmodifiers ctrl+a
@@ -142,6 +145,13 @@ show_date() {
     done
     xdotool key space
     wait_until 10 "after $1-$2-$3 cell $4 never showed $5 alone" shows_date "$4" "$5" "$6"
+}
+
+# Whether the year box's top border, in a new shot, differs from the month box's: only the box
+# with the focus of an active window draws a focus frame.
+year_box_has_focus() {
+    shot
+    [[ $(pixel $((cx + 40)) $((cy + 24))) != "$(pixel $((cx + 128)) $((cy + 24)))" ]]
 }
 
 # A hash of the panel of the main window's client area in the last shot.

@@ -105,8 +105,11 @@ answers_at_own_size "Super+Shift+F"
 point_at $((cx + 315)) $(($(frame_top) + 15))
 xdotool click 1
 answers_at_own_size "the maximise button"
-xdotool key alt+h
-wait_until 10 "Alt+H did not open the menu" menu_open
+# Qt may take the last state change for a deactivation even after the date was shown (see
+# answers_at_own_size): the menu is opened with the pointer, which gives the keyboard back too.
+point_at $((cx + 20)) $((cy - 11))
+xdotool click 1
+wait_until 10 "a click on ヘルプ did not open the menu" menu_open
 xdotool key a
 find_windows 2
 point_at $((ax + 193)) $((ay - 15))
