@@ -130,13 +130,16 @@ count_pixels() { count_class "$work/shot.png" "$1" "$(($2 + cx))" "$(($3 + cy))"
 # from the boxes' blinking text cursor, so that only a drawing of the date can change it.
 # Typing waits for the year box to show its focus frame: right after a modal window closes, the
 # compositor may hand the main window the keyboard later than the click lands, and keys sent
-# before then are lost.
+# before then are lost. Qt 6.4 sometimes takes such a hand-over for a deactivation and draws no
+# focus frame at all, yet takes the keys: after 3 s it types all the same.
 #   show_date YEAR MONTH DAY CELL red|blue EMPTY_CELL
 show_date() {
-    local field
+    local field deadline=$((SECONDS + 3))
     point_at $((cx + 40)) $((cy + 36))
     xdotool click 1
-    wait_until 10 "the year box did not take the keyboard" year_box_has_focus
+    until year_box_has_focus || ((SECONDS >= deadline)); do
+        sleep 0.05
+    done
     panel_before=$(panel_pixels)
     for field in "$1" "$2" "$3"; do
         xdotool key --clearmodifiers ctrl+a
