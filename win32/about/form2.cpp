@@ -51,13 +51,7 @@ void DrawPicture(HDC dc, const RECT& area, COLORREF ground) {
     for (const std::uint32_t argb : picture.pixels) {
         pixels.push_back((argb >> 24) == 0 ? groundPixel : argb & 0x00FFFFFFu);
     }
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = TopDownPixels(width, height);
     SetDIBitsToDevice(dc, area.left, area.top, static_cast<DWORD>(width),
                       static_cast<DWORD>(height), 0, 0, 0, static_cast<UINT>(height), pixels.data(),
                       &info, DIB_RGB_COLORS);
@@ -93,12 +87,9 @@ Form2::Form2(HWND owner) {
 }
 
 LRESULT CALLBACK Form2::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = WindowInstance<Form2>(hwnd, message, lParam);
+    auto* self = WindowInstance(hwnd, message, lParam, &Form2::window_);
     if (self == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCCREATE) {
-        self->window_ = hwnd;
     }
     switch (message) {
         HANDLE_MSG(hwnd, WM_CREATE, self->OnCreate);
@@ -121,10 +112,6 @@ LRESULT CALLBACK Form2::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
             break;
         case DM_GETDEFID:
             return FocusedButtonAsDefault(hwnd);
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            self->window_ = nullptr;
-            break;
         default:
             break;
     }

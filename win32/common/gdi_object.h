@@ -71,8 +71,8 @@ class MemoryDc {
     HDC dc_;
 };
 
-// A top-down 32-bit bitmap whose pixels (0x00RRGGBB, row by row) the caller can reach.
-inline Bitmap CreatePixelBitmap(int width, int height, void** pixels) {
+// The format of 32-bit pixels (0x00RRGGBB) stored row by row from the top.
+inline BITMAPINFO TopDownPixels(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = width;
@@ -80,5 +80,11 @@ inline Bitmap CreatePixelBitmap(int width, int height, void** pixels) {
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// A top-down 32-bit bitmap whose pixels (0x00RRGGBB, row by row) the caller can reach.
+inline Bitmap CreatePixelBitmap(int width, int height, void** pixels) {
+    const BITMAPINFO info = TopDownPixels(width, height);
     return Bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, pixels, nullptr, 0));
 }

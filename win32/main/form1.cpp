@@ -132,12 +132,9 @@ HWND Form1::DayCell(int index) {
 }
 
 LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* self = WindowInstance<Form1>(hwnd, message, lParam);
+    auto* self = WindowInstance(hwnd, message, lParam, &Form1::window_);
     if (self == nullptr) {
         return DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCCREATE) {
-        self->window_ = hwnd;
     }
     switch (message) {
         HANDLE_MSG(hwnd, WM_CREATE, self->OnCreate);
@@ -163,10 +160,6 @@ LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         case kMakeLabelsMessage:
             self->CreateLabelWindows();
             return 0;
-        case WM_NCDESTROY:
-            SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-            self->window_ = nullptr;
-            break;
         default:
             break;
     }
