@@ -52,10 +52,8 @@ for ((i = 1; i <= runs; i++)); do
     echo "baseline $(measure "$baseline")" >>"$results"
 done
 
-median() {  # median of column $2 of the rows named $1
-    awk -v name="$1" -v col="$2" '$1 == name { print $col }' "$results" | sort -g |
-        awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
-}
+# shellcheck source=bench/median.sh
+source bench/median.sh  # from the root, where the script runs
 program_ms=$(median program 2)
 baseline_ms=$(median baseline 2)
 program_cpu=$(median program 3)
