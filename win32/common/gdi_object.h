@@ -57,6 +57,37 @@ class Selection {
     HGDIOBJ previous_;
 };
 
+// Selects fonts into a device context one after another, each only where it differs from the
+// one selected, and puts the first one back at the end. Each selection of a font costs Wine's
+// X11 driver a look at the X resources, which it reads from disk again where none are set.
+class FontSelector {
+  public:
+    explicit FontSelector(HDC dc) : dc_(dc) {}
+    ~FontSelector() {
+        if (original_ != nullptr) {
+            SelectObject(dc_, original_);
+        }
+    }
+    FontSelector(const FontSelector&) = delete;
+    FontSelector& operator=(const FontSelector&) = delete;
+
+    void Select(HFONT font) {
+        if (font == current_) {
+            return;
+        }
+        HGDIOBJ previous = SelectObject(dc_, font);
+        if (original_ == nullptr) {
+            original_ = previous;
+        }
+        current_ = font;
+    }
+
+  private:
+    HDC dc_;
+    HGDIOBJ original_ = nullptr;
+    HFONT current_ = nullptr;
+};
+
 // A memory device context, deleted with the owner.
 class MemoryDc {
   public:

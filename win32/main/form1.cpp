@@ -481,6 +481,7 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
               colours.Surface(kBackColor));
     SetBkMode(dc, TRANSPARENT);
 
+    FontSelector fonts(dc);
     const auto paintLabel = [&](const LabelPicture& picture) {
         const ControlSpec& spec = picture.spec;
         const std::wstring& caption = picture.caption;
@@ -488,7 +489,7 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
             return;
         }
         const RECT& box = picture.box;
-        const Selection font(dc, fonts_[static_cast<std::size_t>(spec.font)].Get());
+        fonts.Select(fonts_[static_cast<std::size_t>(spec.font)].Get());
         SetTextColor(dc, spec.font == FontSetting::Sign ? colours.Faint(spec.colour)
                                                         : colours.Ink(spec.colour));
         // One line from the top left corner, cut at the label's edges: what DrawTextW would do,
