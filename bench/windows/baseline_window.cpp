@@ -4,7 +4,13 @@
 // the work area, painted with the class brush, and nothing else; the build gives it the
 // program's manifest. Its captions are plain ASCII, so it asks for no Japanese face:
 // any font the program needs is counted against the program.
+// Started with the argument "controls", it also has the four standard controls that the main
+// window cannot do without, three edit boxes and a push button, where the main window has them
+// at 96 dpi, in the system font: the floor of any window with those controls, which load the
+// version 6 common controls.
 #include <windows.h>
+
+#include <cwchar>
 
 namespace {
 
@@ -22,7 +28,7 @@ LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int showCommand) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof windowClass;
     windowClass.lpfnWndProc = WindowProc;
@@ -51,6 +57,26 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int showCommand) {
                                   width, height, nullptr, menuBar, instance, nullptr);
     if (!window) {
         return 1;
+    }
+    if (std::wcsstr(commandLine, L"controls") != nullptr) {
+        struct Box {
+            const wchar_t* className;
+            DWORD exStyle;
+            DWORD style;
+            int left;
+            int top;
+        };
+        constexpr Box kControls[] = {
+            {L"Edit", WS_EX_CLIENTEDGE, ES_AUTOHSCROLL, 8, 24},
+            {L"Edit", WS_EX_CLIENTEDGE, ES_AUTOHSCROLL, 96, 24},
+            {L"Edit", WS_EX_CLIENTEDGE, ES_AUTOHSCROLL, 192, 24},
+            {L"Button", 0, BS_PUSHBUTTON, 144, 288},
+        };
+        for (const Box& box : kControls) {
+            CreateWindowExW(box.exStyle, box.className, L"1",
+                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | box.style, box.left, box.top, 65,
+                            25, window, nullptr, instance, nullptr);
+        }
     }
     ShowWindow(window, showCommand);
     UpdateWindow(window);

@@ -2,12 +2,15 @@
 # Start-up of the Windows program under Wine against the bare floor of a Win32 window
 # (bench/windows/baseline_window.cpp), in a private Xvfb with no window manager: wall time from
 # exec to the first drawn frame and the CPU time of the program's process, RUNS runs of each,
-# the two programs alternating run by run (medians); then the cost of one press of 表示.
+# the programs alternating run by run (medians); then the cost of one press of 表示. Beside the
+# floor, the same window with the main window's three edit boxes and its button and nothing
+# else, which tells what share of the program's cost those controls alone bring.
 #   bench/windows/startup.sh [RUNS]       RUNS of each program, 21 by default
 # Builds with the windows preset into build/bench-windows (or $BENCH_BUILD_DIR). The program
 # measured is the one that ships, with the brush face beside it. Both run in one Wine prefix
 # whose server stays up between runs, as Windows' own services do. Goals: start-up median at
-# most 1.10 x the floor's; one press under 1 ms.
+# most 1.10 x the floor's; one press under 1 ms. Beside the press, a bare push button's press in a
+# window of its own, the least any press costs on the same system.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh bench-windows
@@ -40,16 +43,20 @@ export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 scripts/wine-prefix.sh "$WINEPREFIX" >/dev/null
 
-# One run: "wall_ms cpu_ms" of the first frame of the exe $1.
-measure() { "$build/first_frame" -c -- "$loader" "$1" 2>/dev/null </dev/null; }
+# One run: "wall_ms cpu_ms" of the first frame of the exe $1 (with its arguments).
+measure() { "$build/first_frame" -c -- "$loader" "$@" 2>/dev/null </dev/null; }
 
 # One unrecorded pair first, so that neither side pays for a cold disk cache.
 measure "$program" >/dev/null
 measure "$baseline" >/dev/null
+measure "$baseline" controls >/dev/null
 results=$work/results
 for ((i = 1; i <= runs; i++)); do
-    echo "program $(measure "$program")" >>"$results"
-    echo "baseline $(measure "$baseline")" >>"$results"
+    {
+        echo "program $(measure "$program")"
+        echo "baseline $(measure "$baseline")"
+        echo "controls $(measure "$baseline" controls)"
+    } >>"$results"
 done
 
 # shellcheck source=bench/median.sh
@@ -58,13 +65,18 @@ program_ms=$(median program 2)
 baseline_ms=$(median baseline 2)
 program_cpu=$(median program 3)
 baseline_cpu=$(median baseline 3)
+controls_ms=$(median controls 2)
+controls_cpu=$(median controls 3)
 echo "Start-up under Wine against the bare floor; $runs alternating runs each (medians):"
-printf '  %-9s %11s %12s\n' "" "first frame" "CPU time"
-printf '  %-9s %8s ms %9s ms\n' program "$program_ms" "$program_cpu" floor "$baseline_ms" \
-    "$baseline_cpu"
-awk -v pm="$program_ms" -v bm="$baseline_ms" -v pc="$program_cpu" -v bc="$baseline_cpu" 'BEGIN {
-    printf "  %-9s %9.3f x %10.3f x\n", "ratio", pm / bm, pc / bc
-    printf "  %-9s %11s\n", "goal", "<= 1.10"
+printf '  %-24s %11s %12s\n' "" "first frame" "CPU time"
+printf '  %-24s %8s ms %9s ms\n' program "$program_ms" "$program_cpu" floor "$baseline_ms" \
+    "$baseline_cpu" "floor with the controls" "$controls_ms" "$controls_cpu"
+awk -v pm="$program_ms" -v bm="$baseline_ms" -v cm="$controls_ms" -v pc="$program_cpu" \
+    -v bc="$baseline_cpu" -v cc="$controls_cpu" 'BEGIN {
+    printf "  %-24s %9.3f x %10.3f x\n", "program / floor", pm / bm, pc / bc
+    printf "  %-24s %11s\n", "goal", "<= 1.10"
+    printf "  %-24s %9.3f x %10.3f x\n", "controls alone / floor", cm / bm, cc / bc
+    printf "  %-24s %9.3f x %10.3f x\n", "program / controls", pm / cm, pc / cc
 }'
 
 echo "One press of 表示 (the click, the display action and the repaint), in process:"
