@@ -7,6 +7,8 @@
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=x11_windows.sh
+source "$(dirname "$0")/x11_windows.sh"
 
 program=$1
 close_window=$2
@@ -30,24 +32,11 @@ wait_until 10 "the manager did not start" eval \
     'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { print w, $2 }')
 
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-
-# The frame of a client window as "X Y W H": the client grown by the extents the manager names.
-frame_of() {
-    local x y w h extents left right top bottom
-    read -r x y w h < <(xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-             /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }')
-    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-    [[ -n $extents ]] || return 1
-    IFS=',' read -r left right top bottom <<<"$extents"
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
 # Whether the window's frame is centred on the screen within 2 pixels; sets `frame`.
 frame_centred() {
     local fx fy fw fh
-    frame=$(frame_of "$1") || return 1
+    frame=$(frame_of "$1")
+    [[ $frame != none ]] || return 1
     read -r fx fy fw fh <<<"$frame"
     local dx=$((2 * fx + fw - screen_w)) dy=$((2 * fy + fh - screen_h))
     ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4))
@@ -76,15 +65,10 @@ for scale in 1 2; do
     xdotool key alt+h
     wait_until 5 "Alt+H opened no menu" eval '(($(visible_windows | wc -l) > before))'
     xdotool key a
-    about_window() {
-        about=$(xdotool search --all --onlyvisible --pid "$pid" --name '^バージョン情報$' \
-            2>/dev/null | head -n 1 || true)
-        [[ -n $about ]]
-    }
-    wait_until 5 "Alt+H, A opened no About window" about_window
-    expect_centred "About window at scale $scale" "$about"
+    wait_until 5 "Alt+H, A opened no About window" eval '[[ -n $(about_window) ]]'
+    expect_centred "About window at scale $scale" "$(about_window)"
     xdotool key Return
-    wait_until 5 "Enter did not close the About window" eval '! about_window'
+    wait_until 5 "Enter did not close the About window" eval '[[ -z $(about_window) ]]'
 
     "$close_window" "$main"
     reap "$pid" 10

@@ -6,6 +6,8 @@
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=x11_windows.sh
+source "$(dirname "$0")/x11_windows.sh"
 
 program=$1
 close_window=$2
@@ -43,14 +45,11 @@ check=$(check_window)
 
 root_width=$(xwininfo -root | awk '/Width:/ { print $2 }')
 root_height=$(xwininfo -root | awk '/Height:/ { print $2 }')
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-about_window() { xdotool search --onlyvisible --name '^バージョン情報$' 2>/dev/null | head -n 1 || true; }
 
 # Without a manager the window is its own frame: it must be centred on the screen.
 expect_centred() {
     local x y w h
-    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 }
-        /Absolute upper-left Y/ { y = $4 } /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }')
+    read -r x y w h < <(client_of "$1")
     local dx=$((2 * x + w - root_width)) dy=$((2 * y + h - root_height))
     ((dx >= -4 && dx <= 4 && dy >= -4 && dy <= 4)) ||
         fail "$2: ${w}x${h}+${x}+${y} is not centred on the screen"

@@ -9,6 +9,8 @@
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=x11_windows.sh
+source "$(dirname "$0")/x11_windows.sh"
 # shellcheck source=pixels.sh
 source "$(dirname "$0")/pixels.sh"
 # shellcheck source=nested.sh
@@ -69,22 +71,11 @@ end_program() {
     ((status == 0)) || fail "exit status $status"
 }
 
-# The frame of an Xwayland window, "X Y W H", once mutter has framed it.
-frame_of() {
-    local extents x y w h left right top bottom
-    extents=$(on_xwayland xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | grep -o '[0-9, ]*$' || true)
-    [[ -n $extents ]] || return 1
-    IFS=', ' read -r left right top bottom <<<"$extents"
-    read -r x y w h < <(on_xwayland xwininfo -id "$1" |
-        awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-             /Width:/ { w = $2 } /Height:/ { h = $2 } END { print x, y, w, h }')
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
-}
-
 # Whether the window's frame is centred on the work area, within 2 pixels; sets `frame`.
 frame_centred() {
     local window=$1 fx fy fw fh area ax ay aw ah
-    frame=$(frame_of "$window") || return 1
+    frame=$(on_xwayland frame_of "$window")
+    [[ $frame != none ]] || return 1
     read -r fx fy fw fh <<<"$frame"
     area=$(on_xwayland xprop -root _NET_WORKAREA | grep -o '= [0-9, ]*' | tr -d '=,')
     read -r ax ay aw ah _ <<<"$area"
@@ -97,7 +88,7 @@ frame_centred() {
 # a busy machine the frame can be read in between, at the place the window asked for.
 expect_centred() {
     local name=$1 window=$2 frame=
-    wait_until 10 "mutter did not frame the $name" frame_of "$window"
+    wait_until 10 "mutter did not frame the $name" eval '[[ $(on_xwayland frame_of "$window") != none ]]'
     local deadline=$((SECONDS + 10))
     until frame_centred "$window"; do
         ((SECONDS < deadline)) ||
@@ -132,7 +123,7 @@ xdotool key Return
 find_windows 1
 
 # mutter's close button, at the right end of its title bar, ends the program.
-read -r fx fy fw _ <<<"$(frame_of "$main")"
+read -r fx fy fw _ <<<"$(on_xwayland frame_of "$main")"
 point_at $((fx + fw - 19)) $((fy + 17))
 xdotool click 1
 end_program

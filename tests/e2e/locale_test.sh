@@ -7,6 +7,8 @@
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=x11_windows.sh
+source "$(dirname "$0")/x11_windows.sh"
 
 program=$1
 close_window=$2
@@ -29,7 +31,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 window_count_is() { [[ $(visible_windows | wc -l) -eq $1 ]]; }
 # A hash of a window's pixels (a PNG's own bytes carry time stamps).
 window_pixels() { import -window "$1" -depth 8 rgb:- 2>/dev/null | md5sum; }

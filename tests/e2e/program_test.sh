@@ -6,6 +6,8 @@
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=x11_windows.sh
+source "$(dirname "$0")/x11_windows.sh"
 # shellcheck source=pixels.sh
 source "$(dirname "$0")/pixels.sh"
 
@@ -24,8 +26,6 @@ cleanup() {
 trap cleanup EXIT
 
 
-# The visible top-level windows of the program, one id a line.
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
 
 # Waits until the program has exactly N visible windows.
 wait_for_windows() {

@@ -13,6 +13,8 @@
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
+# shellcheck source=x11_windows.sh
+source "$(dirname "$0")/x11_windows.sh"
 
 wm=$1
 program=$2
@@ -82,26 +84,6 @@ one_monitor_area() {
     area=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.* = //p' | cut -d, -f1-4 | tr -d ' ')
     [[ -n $area ]] || area=$(xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { print 0, 0, w, $2 }')
     echo "${area//,/ }"
-}
-
-visible_windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null || true; }
-about_window() { xdotool search --onlyvisible --name '^バージョン情報$' 2>/dev/null | head -n 1 || true; }
-
-# A client window's place and size as "X Y W H".
-client_of() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $4 } /Absolute upper-left Y/ { y = $4 }
-                             /Width:/ { w = $2 } /Height:/ { print x, y, w, $2 }'
-}
-
-# The frame of a client window as "X Y W H": the client grown by the frame extents that the
-# manager publishes; "none" before it has published them.
-frame_of() {
-    local id=$1 x y w h extents left right top bottom
-    read -r x y w h < <(client_of "$id")
-    extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ' ')
-    [[ -n $extents ]] || { echo "none"; return; }
-    IFS=',' read -r left right top bottom <<<"$extents"
-    echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
 
 # Whether frame "X Y W H" has its centre within 2 pixels of work area "X Y W H" along the axes
