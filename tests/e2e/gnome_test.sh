@@ -113,7 +113,6 @@ find_windows 1
 point_at $((cx + 3)) $((cy + 310))
 xdotool click 1 key alt+h
 about_of_program() { about=$(on_xwayland xdotool search --all --pid "$pid" --name '^バージョン情報$' 2>/dev/null | head -n 1); [[ -n $about ]]; }
-menu_open() { shot; [[ $(pixel $((cx + 20)) $((cy + 8))) != "0,192,0" ]]; }
 wait_until 10 "Alt+H did not open the menu" menu_open
 xdotool key a
 wait_until 10 "Alt+H, A opened no About window" about_of_program

@@ -31,8 +31,8 @@ end_weston_test() {
 on_fail() {
     echo "--- weston's log:" >&2
     cat "$work/weston.log" >&2 || true
-    echo "--- program's standard error:" >&2
-    cat "$work/program.err" >&2 || true
+    echo "--- program's standard error, without its protocol log:" >&2
+    grep -v '^\[' "$work/program.err" >&2 || true
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/$shot_name-failure.png" ||
         true
 }
@@ -40,7 +40,8 @@ on_fail() {
 # Starts weston in an 800 x 600 window of the X server, with its X11 backend and the pixman
 # renderer, on a socket of its own in $work/runtime; sets output, runtime, socket and
 # weston_pid. No animations (a window's picture settles at once), a plain background
-# (rgb(32,64,96)) and no on-screen keyboard over the windows.
+# (rgb(32,64,96)), no on-screen keyboard over the windows, and no key repeat (a key may be
+# held down as long as a test needs).
 #   start_weston [WESTON_ARG...]
 start_weston() {
     runtime="$work/runtime"
@@ -49,6 +50,9 @@ start_weston() {
     cat >"$work/weston.ini" <<'EOF'
 [core]
 idle-time=0
+
+[keyboard]
+repeat-rate=0
 
 [shell]
 background-color=0xff204060
@@ -84,6 +88,18 @@ point_at() {
 }
 
 shot() { import -window "$output" "$work/shot.png"; }
+
+# Whether the main window's ヘルプ menu is open, in a new shot: its title is off the green ground.
+menu_open() { shot; [[ $(pixel $((cx + 20)) $((cy + 8))) != "0,192,0" ]]; }
+
+# Opens the ヘルプ menu with Alt+H, holding the keys until it shows, as a hand does: weston grants
+# a menu's grab only for its latest key event, so a grab asked for on the press of H, where
+# xdotool lets go at once, may come after the release and be refused.
+open_help_menu() {
+    xdotool keydown alt+h
+    wait_until 10 "Alt+H did not open the menu" menu_open
+    xdotool keyup alt+h
+}
 
 # The colour of a pixel of the last shot, as "R,G,B".
 pixel() {

@@ -89,7 +89,6 @@ echo "a full-screen request leaves the window floating at its size"
 
 # A close request to the main window while the About window is open is refused.
 xdotool key alt+h
-menu_open() { shot; [[ $(pixel $((cx + 20)) $((cy + 8))) != "0,192,0" ]]; }
 wait_until 10 "Alt+H did not open the menu" menu_open
 xdotool key a
 find_windows 2

@@ -29,9 +29,7 @@ echo "the window shows at its own size, centred"
 
 # August 1998 starts on Saturday: "1" alone in the first row, blue.
 show_date 1998 8 1 6 blue 5
-xdotool key alt+h
-menu_open() { shot; [[ $(pixel $((cx + 20)) $((cy + 8))) != "0,192,0" ]]; }
-wait_until 10 "Alt+H did not open the menu" menu_open
+open_help_menu
 xdotool key a
 find_windows 2
 xdotool key Return

@@ -31,21 +31,44 @@ at_own_size() {
         [[ $(pixel $((cx - 8)) $((cy + 150))) == "32,64,96" ]]
 }
 
-# Waits until the window draws the next of two dates typed into it, then checks that it is at
-# its own size: the window answers, at its size. (show_date clicks into the window first, which
-# also gives it back the keyboard: Qt 6.4 sometimes takes weston's keyboard focus leaving and
-# entering again at once, as after full screen, for a deactivation.)
+# Does ACTION, which asks for a large state, and checks that the window, back at its own size,
+# takes the next of two dates typed into it: it answers, at its size. The one frame of the
+# large state shows the window's picture at the top left of the large frame, where a shot of it
+# would find the window and aim the clicks at a place that is weston's background a moment
+# later; and a shot from before the state aims them into that frame. So the windows are looked
+# for only once the program's protocol log shows it has left the state, and only at their own
+# size. (show_date clicks into the window first, which also gives it back the keyboard: Qt 6.4
+# sometimes takes weston's keyboard focus leaving and entering again at once, as after full
+# screen, for a deactivation.)
+#   answers_at_own_size WHAT ACTION [ARG...]
 answers_at_own_size() {
-    find_windows 1
+    local what=$1 mark
+    shift
+    mark=$(wc -l <"$work/program.err")
+    "$@"
+    wait_until 10 "the program did not leave the large state after $what" left_large_state "$mark"
+    wait_until 10 "the main window did not come back to its own size after $what" \
+        back_at_own_size
     if ((++answers % 2)); then
         show_date 2000 2 29 7 red 0
     else
         show_date 1998 8 1 6 blue 5
     fi
-    expect_running "$1"
-    at_own_size || fail "the main window is not at its own size after $1"
+    expect_running "$what"
+    at_own_size || fail "the main window is not at its own size after $what"
 }
+back_at_own_size() { find_windows 1 && at_own_size; }
 answers=0
+
+# Whether the program's protocol log, after its first MARK lines, has a request to leave the
+# maximised or full-screen state and then an acknowledgement of a configuration.
+#   left_large_state MARK
+left_large_state() {
+    tail -n +"$(($1 + 1))" "$work/program.err" | awk '
+        /-> xdg_toplevel@[0-9]+\.unset_(maximized|fullscreen)\(\)/ { left = 1 }
+        left && /-> xdg_surface@[0-9]+\.ack_configure\(/ { found = 1; exit }
+        END { exit !found }'
+}
 
 # Pixels of anything but weston's background outside the main window's frame: a message box.
 outside_main() {
@@ -59,7 +82,9 @@ message_box_shown() { (($(outside_main) > 5000)); }
 message_box_gone() { (($(outside_main) < 500)); }
 
 start_weston --modules="$close_key"
-XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket env -u DISPLAY "$program" 2>"$work/program.err" &
+# The protocol log on standard error tells when the program has left a large state.
+XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=client env -u DISPLAY "$program" \
+    2>"$work/program.err" &
 pid=$!
 find_windows 1
 
@@ -69,9 +94,7 @@ echo "typing a date and 表示 redraw"
 
 # Alt+H then A opens the About window. A close request to the main window while it is open is
 # refused: Enter closes the About window, and the main window takes the next date.
-xdotool key alt+h
-menu_open() { shot; [[ $(pixel $((cx + 20)) $((cy + 8))) != "0,192,0" ]]; }
-wait_until 10 "Alt+H did not open the menu" menu_open
+open_help_menu
 xdotool key a
 find_windows 2
 point_at $((cx + 176)) $((cy + 200))
@@ -98,13 +121,10 @@ echo "a close request while the message box is open is refused"
 
 # Maximise and full-screen requests leave the window running at its own size: weston's keys
 # and the maximise buttons of Qt's title bars.
-xdotool key super+shift+m
-answers_at_own_size "Super+Shift+M"
-xdotool key super+shift+f
-answers_at_own_size "Super+Shift+F"
+answers_at_own_size "Super+Shift+M" xdotool key super+shift+m
+answers_at_own_size "Super+Shift+F" xdotool key super+shift+f
 point_at $((cx + 315)) $(($(frame_top) + 15))
-xdotool click 1
-answers_at_own_size "the maximise button"
+answers_at_own_size "the maximise button" xdotool click 1
 # Qt may take the last state change for a deactivation even after the date was shown (see
 # answers_at_own_size): the menu is opened with the pointer, which gives the keyboard back too.
 point_at $((cx + 20)) $((cy - 11))
