@@ -88,7 +88,7 @@ frame_centred() {
 # a busy machine the frame can be read in between, at the place the window asked for.
 expect_centred() {
     local name=$1 window=$2 frame=
-    wait_until 10 "mutter did not frame the $name" eval '[[ $(on_xwayland frame_of "$window") != none ]]'
+    wait_until 10 "mutter did not frame the $name" on_xwayland framed "$window"
     local deadline=$((SECONDS + 10))
     until frame_centred "$window"; do
         ((SECONDS < deadline)) ||

@@ -25,8 +25,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-
-
 # Waits until the program has exactly N visible windows.
 wait_for_windows() {
     local want=$1

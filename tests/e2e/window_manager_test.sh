@@ -103,7 +103,7 @@ centred_on() {
 # centred on the work area (a window moved after it appears jumps in front of the user).
 expect_centred_from_the_start() {
     local id=$1 name=$2 area=$3 frame first=
-    wait_until 5 "$name got no frame from $wm" eval '[[ $(frame_of "$id") != none ]]'
+    wait_until 5 "$name got no frame from $wm" framed "$id"
     for _ in $(seq 10); do
         frame=$(frame_of "$id")
         [[ -z $first ]] && first=$frame
@@ -206,7 +206,7 @@ xdotool key Tab Tab Tab space
 wait_until 5 "表示 with a wrong year opened no message box" \
     eval '(($(visible_windows | wc -l) > before))'
 box=$(visible_windows | grep -vx "$main" | head -n 1)
-wait_until 5 "the message box got no frame from $wm" eval '[[ $(frame_of "$box") != none ]]'
+wait_until 5 "the message box got no frame from $wm" framed "$box"
 read -r mx my mw mh < <(frame_of "$box")
 read -r bx by bw bh <<<"$monitor_b"
 ((mx >= bx && my >= by && mx + mw <= bx + bw && my + mh <= by + bh)) ||
@@ -220,7 +220,7 @@ close_program
 # At scale 2 the 704 x 672 window is taller than monitor A: its frame starts at the top of the
 # monitor, centred across it.
 start_program 400 300 QT_SCALE_FACTOR=2
-wait_until 5 "the large window got no frame from $wm" eval '[[ $(frame_of "$main") != none ]]'
+wait_until 5 "the large window got no frame from $wm" framed "$main"
 frame=$(frame_of "$main")
 read -r _ fy _ <<<"$frame"
 ((fy >= 0 && fy <= 2)) || fail "large window: frame $frame does not start at the top of $monitor_a"

@@ -24,3 +24,6 @@ frame_of() {
     IFS=',' read -r left right top bottom <<<"$extents"
     echo "$((x - left)) $((y - top)) $((w + left + right)) $((h + top + bottom))"
 }
+
+# Whether the manager has framed the window: it has published the frame's extents.
+framed() { [[ $(frame_of "$1") != none ]]; }
