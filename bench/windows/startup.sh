@@ -9,7 +9,8 @@
 # Builds with the windows preset into build/bench-windows (or $BENCH_BUILD_DIR). The program
 # measured is the one that ships, with the brush face beside it. Both run in one Wine prefix
 # whose server stays up between runs, as Windows' own services do. Goals: start-up median at
-# most 1.10 x the floor's; one press under 1 ms. Beside the press, a bare push button's press in a
+# most 1.05 x that of the floor with the controls (what the program adds to the standard
+# controls, which cost Wine alone as much as the rest); one press under 1 ms. Beside the press, a bare push button's press in a
 # window of its own, the least any press costs on the same system.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -74,9 +75,9 @@ printf '  %-24s %8s ms %9s ms\n' program "$program_ms" "$program_cpu" floor "$ba
 awk -v pm="$program_ms" -v bm="$baseline_ms" -v cm="$controls_ms" -v pc="$program_cpu" \
     -v bc="$baseline_cpu" -v cc="$controls_cpu" 'BEGIN {
     printf "  %-24s %9.3f x %10.3f x\n", "program / floor", pm / bm, pc / bc
-    printf "  %-24s %11s\n", "goal", "<= 1.10"
     printf "  %-24s %9.3f x %10.3f x\n", "controls alone / floor", cm / bm, cc / bc
     printf "  %-24s %9.3f x %10.3f x\n", "program / controls", pm / cm, pc / cc
+    printf "  %-24s %11s\n", "goal", "<= 1.05"
 }'
 
 echo "One press of 表示 (the click, the display action and the repaint), in process:"
