@@ -221,6 +221,12 @@ TEST_F(CaptionFacesTest, MainWindow) {
             spec.font != form1_layout::FontSetting::Sign) {
             labels.push_back(form.Control(spec.name));
         }
+        // A header label sizes itself to its character, and stays clear of Line1 below.
+        if (spec.kind == form1_layout::ControlKind::SelfSizingLabel) {
+            const form1_layout::ControlSpec& line1 = form1_layout::FindControl("Line1");
+            EXPECT_LE(ChildRect(form.Control(spec.name)).bottom, TwipsToPixels(line1.top, dpi))
+                << spec.name;
+        }
     }
     for (int index = 0; index < CalendarView::kDayCellCount; ++index) {
         labels.push_back(form.DayCell(index));
