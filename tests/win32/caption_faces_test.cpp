@@ -245,6 +245,14 @@ TEST_F(CaptionFacesTest, MainWindow) {
         ExpectWholeOnItsBaseline(window, label, ChildRect(label), Ink::Between(with, without),
                                  lines);
     }
+    // The Display button draws its own caption, over the background the window paints into the
+    // button's device context: whole inside the button, clear of its top edge.
+    const Pixels screen = Pixels::OnScreen(window);
+    const RECT button = ChildRect(form.Control("Command1"));
+    const RECT topRows = {button.left + 2, button.top + 1, button.right - 2, button.top + 4};
+    const RECT inside = {button.left + 2, button.top + 4, button.right - 2, button.bottom - 2};
+    EXPECT_EQ(screen.Count(topRows, IsInk), 0);
+    EXPECT_GT(screen.Count(inside, IsInk), 3);
     // The entry row's four, the weekday, the header's seven, and the thirty days of April.
     EXPECT_EQ(captions, 4 + 1 + 7 + 30);
 }

@@ -544,6 +544,14 @@ void Form1::PaintContent(HDC dc) const {
 }
 
 void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
+    // The device context is left as it came: a themed button has the window paint its
+    // background into the button's own, then draws its caption there.
+    const int saved = SaveDC(dc);
+    PaintSurface(dc, colours);
+    RestoreDC(dc, saved);
+}
+
+void Form1::PaintSurface(HDC dc, const WindowColours& colours) const {
     FillSolid(dc, {0, 0, TwipsToPixels(kClientWidth, dpi_), TwipsToPixels(kClientHeight, dpi_)},
               colours.Surface(kBackColor));
     SetBkMode(dc, TRANSPARENT);

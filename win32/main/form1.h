@@ -105,6 +105,7 @@ class Form1 final : public CalendarView {
     void LabelChanged(const LabelPicture& label);
     void SetCaption(LabelPicture& label, std::string_view text);
     void ShowCalendarOnce();  // ShowCalendar, with the window shown anew once at its end
+    void PaintSurface(HDC dc, const WindowColours& colours) const;
     HDC SurfaceDc();
     void CopySurface(HWND label, HDC dc, const RECT& area);
 
