@@ -31,7 +31,7 @@ inline constexpr FontSpec kFonts[] = {
 constexpr const FontSpec& FontOf(FontSetting setting) {
     return kFonts[static_cast<int>(setting)];
 }
-static_assert(std::size(kFonts) == static_cast<int>(FontSetting::Sign) + 1);
+static_assert(std::size(kFonts) == static_cast<std::size_t>(FontSetting::Sign) + 1);
 
 struct ControlSpec {
     std::string_view name;
