@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string_view>
 
@@ -14,6 +15,23 @@ namespace form1_layout {
 
 enum class ControlKind { Label, SelfSizingLabel, TextBox, Button, Rectangle, Line };
 enum class FontSetting { Window, Header, Cell, Sign };
+
+// A font setting: its size, its weight (400 or 700), and whether it is the twelve-year sign's
+// brush face rather than the Gothic face of every other text.
+struct FontSpec {
+    double points;
+    int weight;
+    bool sign;
+};
+
+// By FontSetting.
+inline constexpr FontSpec kFonts[] = {
+    {9, 400, false}, {20.25, 400, false}, {14.25, 700, false}, {72, 700, true}};
+
+constexpr const FontSpec& FontOf(FontSetting setting) {
+    return kFonts[static_cast<int>(setting)];
+}
+static_assert(std::size(kFonts) == static_cast<std::size_t>(FontSetting::Sign) + 1);
 
 struct ControlSpec {
     std::string_view name;

@@ -29,14 +29,15 @@ inline constexpr int kClientWidth = 3450;
 inline constexpr int kClientHeight = 1905;
 inline constexpr int kWeight = 700;
 
-// The version line: full-width "Ｖｅｒ", two ordinary spaces, then the version in ASCII.
-inline constexpr std::string_view kVersionPrefix = "Ｖｅｒ  ";
+// The version line: full-width "Ｖｅｒ", two ordinary spaces, then the program's version in
+// ASCII, which the build gives as TOKIMEKURI_VERSION and which is written nowhere else.
+inline constexpr std::string_view kVersionCaption = "Ｖｅｒ  " TOKIMEKURI_VERSION;
 
 inline constexpr ControlSpec kImage1 = {"Image1", ControlKind::Picture, 120, 120, 825, 780, {}, 0};
 inline constexpr ControlSpec kLabel1 = {"Label1", ControlKind::Label, 1080, 240, 0,
                                         285,      "トキメクリ",       14.25};
-// Its caption is kVersionPrefix and the program's version.
-inline constexpr ControlSpec kLabel2 = {"Label2", ControlKind::Label, 2040, 600, 0, 285, {}, 14.25};
+inline constexpr ControlSpec kLabel2 = {"Label2", ControlKind::Label, 2040, 600, 0,
+                                        285,      kVersionCaption,    14.25};
 inline constexpr ControlSpec kLabel3 = {"Label3", ControlKind::Label,         240, 1080, 0,
                                         240,      "(C) トキメクリ開発チーム", 12};
 inline constexpr ControlSpec kCommand1 = {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 // Units of the window layouts: positions and sizes in twips, colours as 0x00BBGGRR.
 
@@ -32,6 +34,18 @@ constexpr bool IsSystemColour(std::uint32_t value) {
 // so a dark theme's light button text would vanish there; such text stays black on every theme.
 constexpr std::uint32_t kClassicButtonText = 0x00000000;
 
+// A layout colour as it is painted: a fixed 0x00BBGGRR colour, with button text as the classic
+// scheme has it; none for button shadow, which each front end takes from its platform.
+constexpr std::optional<std::uint32_t> FixedColour(std::uint32_t value) {
+    if (value == kSystemButtonShadow) {
+        return std::nullopt;
+    }
+    return value == kSystemButtonText ? kClassicButtonText : value;
+}
+
+static_assert(FixedColour(kSystemButtonText) == kClassicButtonText &&
+              !FixedColour(kSystemButtonShadow) && FixedColour(0x00C0FFC0) == 0x00C0FFC0);
+
 // The red, green and blue of a 0x00BBGGRR value.
 constexpr int RedOf(std::uint32_t value) {
     return static_cast<int>(value & 0xFF);
@@ -42,3 +56,25 @@ constexpr int GreenOf(std::uint32_t value) {
 constexpr int BlueOf(std::uint32_t value) {
     return static_cast<int>((value >> 16) & 0xFF);
 }
+
+// A filled band of pixels.
+struct Band {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The outline of a rectangle of pen width `pen`, as four bands inside its box rather than a pen
+// centred on its edge, so that a wide outline stays inside the box: the top and bottom edges
+// whole, the sides between them.
+constexpr std::array<Band, 4> OutlineBands(int left, int top, int width, int height, int pen) {
+    return {{{left, top, width, pen},
+             {left, top + height - pen, width, pen},
+             {left, top + pen, pen, height - 2 * pen},
+             {left + width - pen, top + pen, pen, height - 2 * pen}}};
+}
+
+static_assert(OutlineBands(10, 20, 30, 40, 3)[3].left == 37 &&
+              OutlineBands(10, 20, 30, 40, 3)[1].top == 57 &&
+              OutlineBands(10, 20, 30, 40, 3)[2].height == 34);

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Makes a Wine prefix ready to run the Windows program and its tests, and starts its server.
-#   scripts/wine-prefix.sh [--null-display] [--dpi N] PREFIX
+#   scripts/wine-prefix.sh [--null-display] [--dpi N] [--fonts FILE:FILE...] PREFIX
 #
 # Every later Wine command of the caller needs the same environment:
 #   export WINEPREFIX=PREFIX WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
@@ -19,6 +19,11 @@
 #   message boxes and dialogs in (Tahoma through "MS Shell Dlg", and Liberation Sans where
 #   Tahoma is missing) are linked to IPAPGothic (Debian's fonts-ipafont-gothic) for the
 #   characters they lack; the program itself finds its Japanese faces on its own;
+# - --fonts FILE:FILE... (none if empty): the prefix sees only these of the machine's fonts,
+#   besides Wine's own (fonts-wine's, which Wine's loader here does not find by itself), so that a test sees what a Windows machine with just those faces would
+#   draw. The script writes PREFIX/fonts.conf, and every later Wine command of the caller needs
+#   FONTCONFIG_FILE=PREFIX/fonts.conf too; Wine's dialog faces are linked to the first file's
+#   face instead, if it has one;
 # - no crash dialog: a crashing program ends instead of waiting for a click;
 # - starts the server for good (wineserver -p60) and runs one program through it, so that Wine's
 #   own start-up services are running before the first timed or captured program.
@@ -37,6 +42,8 @@ server=$(dirname "${loader:-/usr/lib/wine/wine64}")/wineserver
 driver=x11
 dpi=96
 prefix=
+only_fonts=false
+fonts=
 while [[ $# -gt 0 ]]; do
     case $1 in
         --loader)
@@ -46,6 +53,7 @@ while [[ $# -gt 0 ]]; do
             ;;
         --null-display) driver=null ;;
         --dpi) dpi=${2:?--dpi needs a number}; shift ;;
+        --fonts) only_fonts=true; fonts=${2?--fonts needs a list of files}; shift ;;
         -*) echo "usage: $0 [--null-display] [--dpi N] PREFIX | --loader" >&2; exit 2 ;;
         *) prefix=$1 ;;
     esac
@@ -58,6 +66,38 @@ done
 mkdir -p "$prefix"
 export WINEPREFIX
 WINEPREFIX=$(cd "$prefix" && pwd)
+
+# The face Wine's dialogs are linked to, as the file and the face's name.
+link_file=ipagp.ttf
+link_face=IPAPGothic
+if $only_fonts; then
+    rm -rf "$WINEPREFIX/fonts"
+    mkdir -p "$WINEPREFIX/fonts"
+    link_file=
+    link_face=
+    IFS=: read -r -a font_files <<<"$fonts"
+    for file in "${font_files[@]}"; do
+        [[ -f $file ]] || { echo "no font file $file" >&2; exit 1; }
+        ln -s "$file" "$WINEPREFIX/fonts/"
+        if [[ -z $link_file ]]; then
+            link_file=$(basename "$file")
+            # A collection holds several faces: the Japanese one where there is one.
+            link_face=$(fc-scan --format '%{family[0]}\n' "$file" | grep -m1 ' JP$' ||
+                        fc-scan --format '%{family[0]}\n' "$file" | head -n 1)
+        fi
+    done
+    cat >"$WINEPREFIX/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>$WINEPREFIX/fonts</dir>
+  <!-- Wine's own faces (fonts-wine), Tahoma among them, as every Windows has its Latin ones. -->
+  <dir>/usr/share/wine/fonts</dir>
+  <cachedir>$WINEPREFIX/fontconfig-cache</cachedir>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE=$WINEPREFIX/fonts.conf
+fi
 export WINEDLLOVERRIDES="mscoree,mshtml=" WINEDEBUG=-all
 
 # A server left running from an earlier call would keep the old settings.
@@ -78,7 +118,15 @@ multi_sz() {
     done
     printf '00'
 }
-link=$(multi_sz "ipagp.ttf,IPAPGothic" | sed 's/^,//')
+font_links=
+if [[ -n $link_file ]]; then
+    link=$(multi_sz "$link_file,$link_face" | sed 's/^,//')
+    font_links="[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]
+\"Tahoma\"=hex(7):$link
+\"MS Shell Dlg\"=hex(7):$link
+\"MS Shell Dlg 2\"=hex(7):$link
+\"Liberation Sans\"=hex(7):$link"
+fi
 
 registry=$(mktemp --suffix=.reg)
 trap 'rm -f "$registry"' EXIT
@@ -98,11 +146,7 @@ REGEDIT4
 [HKEY_LOCAL_MACHINE\\System\\CurrentControlSet\\Hardware Profiles\\Current\\Software\\Fonts]
 "LogPixels"=dword:$dword
 
-[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontLink\\SystemLink]
-"Tahoma"=hex(7):$link
-"MS Shell Dlg"=hex(7):$link
-"MS Shell Dlg 2"=hex(7):$link
-"Liberation Sans"=hex(7):$link
+$font_links
 EOF
 "$loader" regedit /S "$(WINEDEBUG=-all "$loader" winepath -w "$registry" 2>/dev/null)" \
     >/dev/null 2>&1

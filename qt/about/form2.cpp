@@ -74,7 +74,7 @@ Form2::Form2(QWidget* parent)
 
     MakeImage(this, kImage1);
     MakeLabel(this, kLabel1, FromView(kLabel1.caption));
-    MakeLabel(this, kLabel2, FromView(kVersionPrefix) + QStringLiteral(TOKIMEKURI_VERSION));
+    MakeLabel(this, kLabel2, FromView(kLabel2.caption));
     MakeLabel(this, kLabel3, FromView(kLabel3.caption));
 
     command1_ = new QPushButton(FromView(kCommand1.caption), this);

@@ -7,13 +7,10 @@
 #include "layout_units.h"
 
 // The colour of a 0x00BBGGRR value, or of a named system colour: button shadow from the
-// application's palette (Dark), button text as kClassicButtonText.
+// application's palette (Dark), the others as FixedColour gives them.
 inline QColor ColorFromBgr(std::uint32_t value) {
-    if (value == kSystemButtonShadow) {
-        return QGuiApplication::palette().color(QPalette::Dark);
+    if (const auto fixed = FixedColour(value)) {
+        return QColor(RedOf(*fixed), GreenOf(*fixed), BlueOf(*fixed));
     }
-    if (value == kSystemButtonText) {
-        value = kClassicButtonText;
-    }
-    return QColor(RedOf(value), GreenOf(value), BlueOf(value));
+    return QGuiApplication::palette().color(QPalette::Dark);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "window_faces.h"
+
 #ifdef TOKIMEKURI_HAVE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #endif
@@ -70,22 +72,28 @@ QString FaceUnderAnotherName(const QStringList& names, const QStringList& instal
     return {};
 }
 
+// The faces of a list that Qt looks for.
+template <std::size_t N>
+QStringList FamiliesOf(const window_faces::Face (&faces)[N]) {
+    QStringList families;
+    for (const window_faces::Face& face : faces) {
+        if (face.LookedForOn(window_faces::Platform::Qt)) {
+            families.append(
+                QString::fromUtf8(face.name.data(), static_cast<qsizetype>(face.name.size())));
+        }
+    }
+    return families;
+}
+
 }  // namespace
 
 const QStringList& GothicFamilies() {
-    static const QStringList families = {
-        QStringLiteral("ＭＳ Ｐゴシック"),  QStringLiteral("MS PGothic"),
-        QStringLiteral("IPAPGothic"),       QStringLiteral("IPAGothic"),
-        QStringLiteral("Noto Sans CJK JP"), QStringLiteral("VL PGothic"),
-        QStringLiteral("TakaoPGothic"),
-    };
+    static const QStringList families = FamiliesOf(window_faces::kGothicFaces);
     return families;
 }
 
 const QStringList& SignFamilies() {
-    static const QStringList families =
-        QStringList{QStringLiteral("ＥＡＳＴ江戸文字ＴＴ"), QStringLiteral("AoyagiKouzanFontT")} +
-        GothicFamilies();
+    static const QStringList families = FamiliesOf(window_faces::kSignFaces) + GothicFamilies();
     return families;
 }
 

@@ -3,11 +3,9 @@
 #include <QFont>
 #include <QStringList>
 
-// The two faces of the windows. Each list names the face the windows were drawn for first,
-// then substitutes that Debian ships, so that no Japanese glyph is drawn as an empty box:
-//   Gothic: "ＭＳ Ｐゴシック" -> "MS PGothic" -> "IPAPGothic" (fonts-ipafont-gothic) -> ...
-//   Sign:   "ＥＡＳＴ江戸文字ＴＴ" -> "AoyagiKouzanFontT" (fonts-aoyagi-kouzan-t) -> the Gothic
-//   list
+// The two faces of the windows, from the lists of window_faces.h that Qt looks for: each names
+// the face the windows were drawn for first, then substitutes that Debian ships, so that no
+// Japanese glyph is drawn as an empty box; the sign's list ends with the Gothic one.
 // A font carries only the first family of its list that is installed, found once per process:
 // asking the font system for every absent name costs a fallback search each time a font is
 // loaded. A face is found by any of its names, in any language, and carried under the name the

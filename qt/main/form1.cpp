@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <array>
 
 #include "fixed_size.h"
 #include "form1_layout.h"
@@ -40,24 +41,20 @@ QRect PixelBox(const ControlSpec& spec) {
             TwipsToPixels(spec.height)};
 }
 
+// The fonts of the layout, by FontSetting.
 struct Fonts {
-    QFont window = GothicFont(9, 400);
-    QFont header = GothicFont(20.25, 400);
-    QFont cell = GothicFont(14.25, 700);
-    QFont sign = SignFont(72, 700);
+    std::array<QFont, std::size(kFonts)> bySetting;
+
+    Fonts() {
+        for (std::size_t setting = 0; setting < bySetting.size(); ++setting) {
+            const FontSpec& font = kFonts[setting];
+            bySetting[setting] = font.sign ? SignFont(font.points, font.weight)
+                                           : GothicFont(font.points, font.weight);
+        }
+    }
 
     const QFont& operator[](FontSetting setting) const {
-        switch (setting) {
-            case FontSetting::Header:
-                return header;
-            case FontSetting::Cell:
-                return cell;
-            case FontSetting::Sign:
-                return sign;
-            case FontSetting::Window:
-                break;
-        }
-        return window;
+        return bySetting[static_cast<std::size_t>(setting)];
     }
 };
 

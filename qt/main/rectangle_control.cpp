@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "layout_units.h"
+
 RectangleControl::RectangleControl(QColor border, int borderWidth, std::optional<QColor> fill,
                                    QWidget* parent)
     : QWidget(parent), border_(border), borderWidth_(borderWidth), fill_(fill) {
@@ -14,10 +16,7 @@ void RectangleControl::paintEvent(QPaintEvent*) {
     if (fill_) {
         painter.fillRect(rect(), *fill_);
     }
-    // Four bands rather than a pen, so that a wide outline stays inside the box.
-    const int w = borderWidth_;
-    painter.fillRect(0, 0, width(), w, border_);
-    painter.fillRect(0, height() - w, width(), w, border_);
-    painter.fillRect(0, w, w, height() - 2 * w, border_);
-    painter.fillRect(width() - w, w, w, height() - 2 * w, border_);
+    for (const Band& band : OutlineBands(0, 0, width(), height(), borderWidth_)) {
+        painter.fillRect(band.left, band.top, band.width, band.height, border_);
+    }
 }

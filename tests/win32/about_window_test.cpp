@@ -100,7 +100,7 @@ void ExpectLayout(HWND about, int dpi) {
         EXPECT_EQ(font.lfHeight, -PointsToPixels(expected.points, dpi));
         EXPECT_EQ(font.lfWeight, 700);
         EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
-        EXPECT_EQ(std::wstring(font.lfFaceName), GothicFace());
+        EXPECT_EQ(std::wstring(font.lfFaceName), GothicFace().name);
     }
     // The only control that takes the focus, and it has it; not the default button.
     HWND ok = children.back();

@@ -201,7 +201,7 @@ TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
             EXPECT_EQ(font.lfWeight, row.weight);
             EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
             EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
-            EXPECT_EQ(std::wstring(font.lfFaceName), row.sign ? SignFace() : GothicFace());
+            EXPECT_EQ(std::wstring(font.lfFaceName), row.sign ? SignFace().name : GothicFace().name);
 
             const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
             if (row.windowClass == std::wstring(L"Static")) {

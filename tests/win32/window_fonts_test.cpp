@@ -2,39 +2,85 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "text.h"
 
-// The faces are the first installed of their lists; under Wine on Debian that is IPAPGothic and
-// the brush face shipped beside the program, loaded for the program alone.
+// The faces are the first installed of their lists. Under Wine on Debian, with every Japanese
+// Gothic face the tests install, that is IPAPGothic, of the described face's metrics, ahead of
+// BIZ UDPGothic and Noto Sans CJK JP; the sign's is the brush face shipped beside the program,
+// loaded for the program alone.
 namespace {
+
+// The bytes of the font file that `font` is drawn from.
+std::string FontFileOf(const Font& font) {
+    HDC screen = GetDC(nullptr);
+    std::string bytes;
+    {
+        const Selection selected(screen, font.Get());
+        const DWORD size = GetFontData(screen, 0, 0, nullptr, 0);
+        if (size != GDI_ERROR) {
+            bytes.resize(size);
+            GetFontData(screen, 0, 0, bytes.data(), size);
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return bytes;
+}
+
+std::string FileBytes(const std::wstring& path) {
+    std::ifstream file(std::filesystem::path(path), std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+std::wstring BesideThisProgram(const wchar_t* name) {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    std::wstring folder = path;
+    return folder.substr(0, folder.find_last_of(L"\\/") + 1) + name;
+}
 
 TEST(WindowFonts, EachFaceIsTheFirstInstalledOfItsList) {
     const struct {
-        std::vector<std::wstring_view> faces;
-        const wchar_t* first;
+        std::vector<std::wstring> faces;
+        const wchar_t* first;  // empty: none is installed
     } kLists[] = {
-        {{L"No Such Face", L"MS PGothic", L"IPAPGothic"}, L"IPAPGothic"},
+        {{L"No Such Face", L"MS PGothic", L"IPAPGothic", L"BIZ UDPGothic"}, L"IPAPGothic"},
         {{L"No Such Face", L"ipapgothic"}, L"IPAPGothic"},
-        {{L"No Such Face"}, L"No Such Face"},
+        {{L"Noto Sans CJK JP", L"IPAPGothic"}, L"Noto Sans CJK JP"},
+        {{L"No Such Face"}, L""},
+        {{}, L""},
     };
     for (const auto& list : kLists) {
         EXPECT_EQ(FirstInstalledFace(list.faces), list.first);
     }
 }
 
-TEST(WindowFonts, TheShippedBrushFaceIsLoadedForTheSign) {
-    EXPECT_EQ(GothicFace(), L"IPAPGothic");
-    EXPECT_EQ(SignFace(), L"AoyagiKouzanFontT");
+TEST(WindowFonts, TheGothicFaceIsOfTheDescribedMetricsBeforeTheOtherJapaneseFaces) {
+    EXPECT_EQ(GothicFace(), (LayoutFace{L"IPAPGothic", SHIFTJIS_CHARSET}));
+    // The very file, not a face Wine substitutes for the name.
+    const std::string file = FontFileOf(CreateLayoutFont(GothicFace(), 9, 400, 96));
+    EXPECT_EQ(file, FileBytes(L"Z:\\usr\\share\\fonts\\opentype\\ipafont-gothic\\ipagp.ttf"));
+}
+
+// The sign's font is drawn from the very file shipped beside the program: a name that found
+// another face, or the Gothic face in its place, would draw from another file.
+TEST(WindowFonts, TheSignIsDrawnFromTheShippedBrushFace) {
     EXPECT_TRUE(ShippedBrushFaceLoaded());
+    const std::string shipped = FileBytes(BesideThisProgram(kShippedBrushFile));
+    ASSERT_GT(shipped.size(), 100000u);
+    EXPECT_TRUE(FontFileOf(CreateLayoutFont(SignFace(), 72, 700, 96)) == shipped);
+    EXPECT_NE(SignFace(), GothicFace());
 }
 
 // Every text of both windows has its glyphs in the face it is drawn in.
 TEST(WindowFonts, FacesDrawEveryCaption) {
     const struct {
-        const std::wstring& face;
+        const LayoutFace& face;
         double points;
         int weight;
         const char* text;
@@ -49,13 +95,14 @@ TEST(WindowFonts, FacesDrawEveryCaption) {
         const Selection selected(screen, font.Get());
         wchar_t name[LF_FACESIZE] = {};
         GetTextFaceW(screen, LF_FACESIZE, name);
-        EXPECT_EQ(std::wstring(name), face.face);
+        EXPECT_EQ(std::wstring(name), face.face.name);
         const std::wstring text = Utf16(face.text);
         std::vector<WORD> glyphs(text.size());
         GetGlyphIndicesW(screen, text.c_str(), static_cast<int>(text.size()), glyphs.data(),
                          GGI_MARK_NONEXISTING_GLYPHS);
         for (std::size_t i = 0; i < text.size(); ++i) {
-            EXPECT_NE(glyphs[i], 0xFFFF) << Utf8(face.face) << " lacks " << Utf8(text.substr(i, 1));
+            EXPECT_NE(glyphs[i], 0xFFFF)
+                << Utf8(face.face.name) << " lacks " << Utf8(text.substr(i, 1));
         }
     }
     ReleaseDC(nullptr, screen);

@@ -11,8 +11,10 @@
 #include "form2_layout.h"
 #include "message_loop.h"
 #include "program_icon.h"
+#include "solid_fill.h"
 #include "text.h"
 #include "window_colours.h"
+#include "window_faces.h"
 #include "window_fonts.h"
 #include "window_instance.h"
 
@@ -25,11 +27,6 @@ constexpr wchar_t kClassName[] = L"TokimekuriForm2";
 constexpr DWORD kStyle = WS_POPUP | WS_CAPTION | WS_CLIPCHILDREN;
 
 constexpr const ControlSpec* kLabels[] = {&kLabel1, &kLabel2, &kLabel3};
-
-std::wstring Caption(const ControlSpec& spec) {
-    return &spec == &kLabel2 ? Utf16(kVersionPrefix) + Utf16(TOKIMEKURI_VERSION)
-                             : Utf16(spec.caption);
-}
 
 RECT PixelBox(const ControlSpec& spec, int dpi) {
     return TwipsRect(spec.left, spec.top, spec.width, spec.height, dpi);
@@ -97,7 +94,7 @@ LRESULT CALLBACK Form2::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         HANDLE_MSG(hwnd, WM_CLOSE, self->OnClose);
         HANDLE_MSG(hwnd, WM_PAINT, self->OnPaint);
         HANDLE_MSG(hwnd, WM_ACTIVATE, self->OnActivate);
-        HANDLE_MSG(hwnd, WM_CTLCOLORSTATIC, self->OnCtlColorStatic);
+        HANDLE_MSG(hwnd, WM_DRAWITEM, self->OnDrawItem);
         case WM_ERASEBKGND:
             return 1;
         case WM_PRINTCLIENT:
@@ -120,9 +117,11 @@ LRESULT CALLBACK Form2::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 BOOL Form2::OnCreate(HWND hwnd, LPCREATESTRUCTW create) {
     for (std::size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i] = CreateWindowExW(0, WC_STATICW, Caption(*kLabels[i]).c_str(),
-                                     WS_CHILD | WS_VISIBLE | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0,
-                                     0, 0, hwnd, nullptr, create->hInstance, nullptr);
+        // Drawn by this window, on the baseline of the face it was drawn for; screen readers
+        // read the control's text.
+        labels_[i] = CreateWindowExW(0, WC_STATICW, Utf16(kLabels[i]->caption).c_str(),
+                                     WS_CHILD | WS_VISIBLE | SS_OWNERDRAW, 0, 0, 0, 0, hwnd,
+                                     nullptr, create->hInstance, nullptr);
     }
     // The only control that takes the focus; neither the default nor the cancel button.
     Command1 = CreateWindowExW(0, WC_BUTTONW, Utf16(kCommand1.caption).c_str(),
@@ -135,23 +134,32 @@ BOOL Form2::OnCreate(HWND hwnd, LPCREATESTRUCTW create) {
 
 void Form2::ApplyDpi(int dpi) {
     dpi_ = dpi;
+    const int clientWidth = TwipsToPixels(kClientWidth, dpi);
+    HDC screen = GetDC(window_);
     for (std::size_t i = 0; i < labels_.size(); ++i) {
         const ControlSpec& spec = *kLabels[i];
-        fonts_[i] = CreateLayoutFont(GothicFace(), spec.points, kWeight, dpi);
-        SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i].Get()), FALSE);
-        // Sized to its text, but never lower than the layout's line.
-        const std::wstring caption = Caption(spec);
-        HDC dc = GetDC(labels_[i]);
-        SIZE size;
-        {
-            const Selection font(dc, fonts_[i].Get());
-            GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-        }
-        ReleaseDC(labels_[i], dc);
         const RECT box = PixelBox(spec, dpi);
+        const int em = PointsToPixels(spec.points, dpi);
+        const std::wstring caption = Utf16(spec.caption);
+        const CaptionRoom room[] = {{caption, clientWidth - box.left}};
+        fonts_[i] = CreateFittedFont(screen, GothicFace(), spec.points, kWeight, dpi, room);
+        SIZE size{};
+        InkExtent ink;
+        {
+            const Selection selected(screen, fonts_[i].Get());
+            GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
+            ink = InkOf(screen, caption);
+        }
+        const int height = box.bottom - box.top;
+        baselines_[i] = window_faces::CaptionBaseline(em, ink.above, ink.below, height);
+        SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[i].Get()), FALSE);
+        // As wide as its text, and as high as the layout's line or as far as its glyphs reach,
+        // whichever is lower.
         SetWindowPos(labels_[i], nullptr, box.left, box.top, size.cx,
-                     std::max<int>(size.cy, box.bottom - box.top), SWP_NOZORDER | SWP_NOACTIVATE);
+                     std::max<int>(height, baselines_[i] + ink.below),
+                     SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    ReleaseDC(window_, screen);
     fonts_[3] = CreateLayoutFont(GothicFace(), kCommand1.points, kWeight, dpi);
     SendMessageW(Command1, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_[3].Get()), FALSE);
     const RECT box = PixelBox(kCommand1, dpi);
@@ -172,21 +180,13 @@ void Form2::OnDpiChanged(int dpi, const RECT& suggested) {
 void Form2::PaintContent(HDC dc) const {
     const WindowColours colours = WindowColours::Current();
     const COLORREF ground = colours.Surface(kBackColor);
-    RECT client = {0, 0, TwipsToPixels(kClientWidth, dpi_), TwipsToPixels(kClientHeight, dpi_)};
-    SetBkColor(dc, ground);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &client, nullptr, 0, nullptr);
+    FillSolid(dc, {0, 0, TwipsToPixels(kClientWidth, dpi_), TwipsToPixels(kClientHeight, dpi_)},
+              ground);
 
     // Image1: the icon stretched inside a single-line border.
     RECT image = PixelBox(kImage1, dpi_);
     const int pen = ScaledPen(1, dpi_);
-    SetBkColor(dc, colours.Ink(kSystemButtonText));
-    const RECT edges[] = {{image.left, image.top, image.right, image.top + pen},
-                          {image.left, image.bottom - pen, image.right, image.bottom},
-                          {image.left, image.top, image.left + pen, image.bottom},
-                          {image.right - pen, image.top, image.right, image.bottom}};
-    for (const RECT& edge : edges) {
-        ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &edge, nullptr, 0, nullptr);
-    }
+    FillOutline(dc, image, pen, colours.Ink(kSystemButtonText));
     InflateRect(&image, -pen, -pen);
     DrawPicture(dc, image, ground);
 }
@@ -198,12 +198,22 @@ void Form2::OnPaint(HWND) {
     EndPaint(window_, &paint);
 }
 
-HBRUSH Form2::OnCtlColorStatic(HWND, HDC dc, HWND, int) {
+void Form2::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
+    const auto label = std::find(labels_.begin(), labels_.end(), item->hwndItem);
+    if (label == labels_.end()) {
+        return;
+    }
+    const auto index = static_cast<std::size_t>(label - labels_.begin());
     const WindowColours colours = WindowColours::Current();
-    ground_.Reset(CreateSolidBrush(colours.Surface(kBackColor)));
+    HDC dc = item->hDC;
+    FillSolid(dc, item->rcItem, colours.Surface(kBackColor));
+    const Selection font(dc, fonts_[index].Get());
     SetTextColor(dc, colours.Ink(kSystemButtonText));
     SetBkMode(dc, TRANSPARENT);
-    return ground_.Get();
+    SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
+    const std::wstring caption = WindowText(*label);
+    ExtTextOutW(dc, item->rcItem.left, item->rcItem.top + baselines_[index], ETO_CLIPPED,
+                &item->rcItem, caption.c_str(), static_cast<UINT>(caption.size()), nullptr);
 }
 
 void Form2::OnActivate(HWND, UINT state, HWND, BOOL) {

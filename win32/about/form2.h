@@ -29,7 +29,7 @@ class Form2 {
     void OnClose(HWND window);
     void OnPaint(HWND window);
     void OnActivate(HWND window, UINT state, HWND other, BOOL minimized);
-    HBRUSH OnCtlColorStatic(HWND window, HDC dc, HWND control, int type);
+    void OnDrawItem(HWND window, const DRAWITEMSTRUCT* item);
     void OnDpiChanged(int dpi, const RECT& suggested);
 
     void Command1_Click();
@@ -39,9 +39,9 @@ class Form2 {
 
     HWND window_ = nullptr;
     HWND Command1 = nullptr;
-    std::array<HWND, 3> labels_{};  // Label1, Label2, Label3
-    std::array<Font, 4> fonts_;     // those of the three labels and of the button
-    Brush ground_;
+    std::array<HWND, 3> labels_{};    // Label1, Label2, Label3
+    std::array<Font, 4> fonts_;       // those of the three labels and of the button
+    std::array<int, 3> baselines_{};  // how far below each label's top its baseline lies
     int dpi_ = 96;
     bool done_ = false;
 };

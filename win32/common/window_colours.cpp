@@ -3,14 +3,9 @@
 #include "layout_units.h"
 
 COLORREF LayoutColour(std::uint32_t value) {
-    if (value == kSystemButtonShadow) {
-        return GetSysColor(COLOR_BTNSHADOW);
-    }
-    if (value == kSystemButtonText) {
-        value = kClassicButtonText;
-    }
     // Both are 0x00BBGGRR.
-    return static_cast<COLORREF>(value);
+    const auto fixed = FixedColour(value);
+    return fixed ? static_cast<COLORREF>(*fixed) : GetSysColor(COLOR_BTNSHADOW);
 }
 
 WindowColours WindowColours::Current() {

@@ -1,40 +1,29 @@
 #include "window_fonts.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "dpi_scaling.h"
+#include "text.h"
+#include "window_faces.h"
 
 namespace {
 
-constexpr std::wstring_view kGothicFaces[] = {
-    L"ＭＳ Ｐゴシック", L"MS PGothic", L"Yu Gothic UI",     L"Meiryo UI",
-    L"MS UI Gothic",    L"IPAPGothic", L"Noto Sans CJK JP", L"IPAGothic",
-};
-// The face the sign was drawn for.
-constexpr std::wstring_view kDrawnForSignFace = L"ＥＡＳＴ江戸文字ＴＴ";
-// The shipped face's name, in English and as Japanese Windows lists it.
-constexpr std::wstring_view kShippedSignFaces[] = {L"AoyagiKouzanFontT", L"青柳衡山フォントT"};
+// The faces of a list that Windows looks for.
+template <std::size_t N>
+std::vector<std::wstring> FacesOf(const window_faces::Face (&faces)[N]) {
+    std::vector<std::wstring> names;
+    for (const window_faces::Face& face : faces) {
+        if (face.LookedForOn(window_faces::Platform::Win32)) {
+            names.push_back(Utf16(face.name));
+        }
+    }
+    return names;
+}
 
 int CALLBACK TakeName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM name) {
     *reinterpret_cast<std::wstring*>(name) = font->lfFaceName;
     return 0;  // one is enough
-}
-
-// The first of `faces` installed now (with the fonts of this process) with Japanese characters,
-// by the name the system gives it; empty where none is. Each face is looked up by its name:
-// listing every installed face costs Wine some milliseconds at each start.
-std::wstring FirstOf(std::span<const std::wstring_view> faces) {
-    HDC screen = GetDC(nullptr);
-    std::wstring found;
-    for (const std::wstring_view face : faces) {
-        LOGFONTW query{};
-        query.lfCharSet = SHIFTJIS_CHARSET;
-        face.substr(0, LF_FACESIZE - 1).copy(query.lfFaceName, LF_FACESIZE - 1);
-        EnumFontFamiliesExW(screen, &query, TakeName, reinterpret_cast<LPARAM>(&found), 0);
-        if (!found.empty()) {
-            break;
-        }
-    }
-    ReleaseDC(nullptr, screen);
-    return found;
 }
 
 bool LoadShippedBrushFace() {
@@ -51,20 +40,21 @@ bool LoadShippedBrushFace() {
 }
 
 struct SignChoice {
-    std::wstring face;
+    LayoutFace face;
     bool shippedLoaded = false;
 };
 
 const SignChoice& Sign() {
     static const SignChoice choice = [] {
+        const std::vector<std::wstring> faces = FacesOf(window_faces::kSignFaces);
         SignChoice sign;
-        const std::wstring_view drawnFor[] = {kDrawnForSignFace};
-        sign.face = FirstOf(drawnFor);
-        if (sign.face.empty()) {
+        // The described face before anything is loaded, the shipped one once it is.
+        sign.face.name = FirstInstalledFace(std::span(faces).first(1));
+        if (sign.face.name.empty()) {
             sign.shippedLoaded = LoadShippedBrushFace();
-            sign.face = FirstOf(kShippedSignFaces);
+            sign.face.name = FirstInstalledFace(std::span(faces).subspan(1));
         }
-        if (sign.face.empty()) {
+        if (sign.face.name.empty()) {
             sign.face = GothicFace();
         }
         return sign;
@@ -74,17 +64,40 @@ const SignChoice& Sign() {
 
 }  // namespace
 
-std::wstring FirstInstalledFace(std::span<const std::wstring_view> faces) {
-    std::wstring face = FirstOf(faces);
-    return face.empty() && !faces.empty() ? std::wstring(faces.front()) : face;
+std::wstring FirstInstalledFace(std::span<const std::wstring> faces) {
+    HDC screen = GetDC(nullptr);
+    std::wstring found;
+    for (const std::wstring& face : faces) {
+        LOGFONTW query{};
+        query.lfCharSet = SHIFTJIS_CHARSET;
+        face.substr(0, LF_FACESIZE - 1).copy(query.lfFaceName, LF_FACESIZE - 1);
+        EnumFontFamiliesExW(screen, &query, TakeName, reinterpret_cast<LPARAM>(&found), 0);
+        if (!found.empty()) {
+            break;
+        }
+    }
+    ReleaseDC(nullptr, screen);
+    return found;
 }
 
-const std::wstring& GothicFace() {
-    static const std::wstring face = FirstInstalledFace(kGothicFaces);
+LayoutFace MessageFace() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (!SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0)) {
+        return {L"MS Shell Dlg", DEFAULT_CHARSET};
+    }
+    return {metrics.lfMessageFont.lfFaceName, metrics.lfMessageFont.lfCharSet};
+}
+
+const LayoutFace& GothicFace() {
+    static const LayoutFace face = [] {
+        LayoutFace gothic{FirstInstalledFace(FacesOf(window_faces::kGothicFaces))};
+        return gothic.name.empty() ? MessageFace() : gothic;
+    }();
     return face;
 }
 
-const std::wstring& SignFace() {
+const LayoutFace& SignFace() {
     return Sign().face;
 }
 
@@ -92,14 +105,76 @@ bool ShippedBrushFaceLoaded() {
     return Sign().shippedLoaded;
 }
 
-Font CreateLayoutFont(const std::wstring& face, double points, int weight, int dpi) {
+Font CreateLayoutFont(const LayoutFace& face, double points, int weight, int dpi,
+                      int averageWidth) {
     LOGFONTW font{};
     font.lfHeight = -PointsToPixels(points, dpi);
+    font.lfWidth = averageWidth;
     font.lfWeight = weight;
-    font.lfCharSet = SHIFTJIS_CHARSET;
+    font.lfCharSet = face.charset;
     font.lfOutPrecision = OUT_TT_PRECIS;
     font.lfQuality = DEFAULT_QUALITY;
     font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    face.copy(font.lfFaceName, LF_FACESIZE - 1);
+    face.name.copy(font.lfFaceName, LF_FACESIZE - 1);
     return Font(CreateFontIndirectW(&font));
+}
+
+namespace {
+
+// How far the widest of `captions` runs past its room in `font`, in pixels, and its width.
+int Overrun(HDC dc, HFONT font, std::span<const CaptionRoom> captions, int* width = nullptr) {
+    const Selection selected(dc, font);
+    int overrun = 0;
+    for (const CaptionRoom& caption : captions) {
+        SIZE size{};
+        GetTextExtentPoint32W(dc, caption.text.c_str(), static_cast<int>(caption.text.size()),
+                              &size);
+        if (width != nullptr && size.cx - caption.width >= overrun) {
+            *width = size.cx;
+        }
+        overrun = std::max<int>(overrun, size.cx - caption.width);
+    }
+    return overrun;
+}
+
+}  // namespace
+
+Font CreateFittedFont(HDC dc, const LayoutFace& face, double points, int weight, int dpi,
+                      std::span<const CaptionRoom> captions) {
+    Font font = CreateLayoutFont(face, points, weight, dpi);
+    int width = 0;
+    if (Overrun(dc, font.Get(), captions, &width) <= 0) {
+        return font;
+    }
+    TEXTMETRICW metrics{};
+    {
+        const Selection selected(dc, font.Get());
+        GetTextMetricsW(dc, &metrics);
+    }
+    // In proportion first; rounding may leave a pixel or two over, taken off one step at a time.
+    const int room = width - Overrun(dc, font.Get(), captions);
+    for (int average = std::max(1, static_cast<int>(metrics.tmAveCharWidth) * room / width);
+         average >= 1; --average) {
+        font = CreateLayoutFont(face, points, weight, dpi, average);
+        if (Overrun(dc, font.Get(), captions) <= 0) {
+            break;
+        }
+    }
+    return font;
+}
+
+InkExtent InkOf(HDC dc, std::wstring_view characters) {
+    constexpr MAT2 kIdentity = {{0, 1}, {0, 0}, {0, 0}, {0, 1}};
+    InkExtent ink;
+    for (const wchar_t character : characters) {
+        GLYPHMETRICS glyph{};
+        if (character == L' ' || GetGlyphOutlineW(dc, character, GGO_METRICS, &glyph, 0, nullptr,
+                                                  &kIdentity) == GDI_ERROR) {
+            continue;
+        }
+        ink.above = std::max<int>(ink.above, glyph.gmptGlyphOrigin.y);
+        ink.below =
+            std::max<int>(ink.below, static_cast<int>(glyph.gmBlackBoxY) - glyph.gmptGlyphOrigin.y);
+    }
+    return ink;
 }

@@ -8,26 +8,62 @@
 
 #include "gdi_object.h"
 
-// The two faces of the windows, each resolved once per process from the faces installed for
-// the Japanese character set (EnumFontFamiliesExW):
-//   Gothic: "ＭＳ Ｐゴシック" (or its English name), else the first installed Japanese interface
-//           face of Windows (Yu Gothic UI, Meiryo UI, MS UI Gothic), else of other systems
-//           that run Windows programs (IPAPGothic under Wine on Debian);
-//   Sign:   "ＥＡＳＴ江戸文字ＴＴ", else the brush face shipped beside the program
+// The two faces of the windows, each resolved once per process from the lists of
+// window_faces.h that Windows looks for, each face looked up by its name for the Japanese
+// character set (never by listing every face: that costs Wine some milliseconds at each start):
+//   Gothic: the described face, the faces of its metrics, any other Japanese Gothic face; with
+//           none, the system's message font (NONCLIENTMETRICS lfMessageFont) in its own
+//           character set, so that Windows draws it and links it to whatever Japanese face it
+//           has; never the brush face, which the sign may have loaded for this process.
+//   Sign:   the described brush face, else the one shipped beside the program
 //           (kShippedBrushFile, loaded for this process only), else the Gothic face.
-// Without any of them, the first name of the list, which Windows substitutes as it can.
+// Whatever the face, its captions stand on the baseline the described face gives them, as far as
+// the face's glyphs stay inside their boxes (window_faces::CaptionBaseline), and are narrowed
+// where a face is wider than a box (CreateFittedFont).
 
 inline constexpr wchar_t kShippedBrushFile[] = L"AoyagiKouzanT.ttf";
 
-// The first of `faces` that is installed for the Japanese character set, or the first of the
-// list when none is.
-std::wstring FirstInstalledFace(std::span<const std::wstring_view> faces);
+// A face by the name the system gives it, and the character set to ask for it in.
+struct LayoutFace {
+    std::wstring name;
+    BYTE charset = SHIFTJIS_CHARSET;
 
-const std::wstring& GothicFace();
-const std::wstring& SignFace();
+    bool operator==(const LayoutFace&) const = default;
+};
+
+// The first of `faces` installed for the Japanese character set, by the name the system gives
+// it; empty where none is.
+std::wstring FirstInstalledFace(std::span<const std::wstring> faces);
+
+const LayoutFace& GothicFace();
+const LayoutFace& SignFace();
+
+// The face of the system's message font.
+LayoutFace MessageFace();
 
 // Whether the shipped brush face was loaded from beside the program.
 bool ShippedBrushFaceLoaded();
 
-// A font of the Japanese character set at `points` and `weight` (400 or 700), for `dpi`.
-Font CreateLayoutFont(const std::wstring& face, double points, int weight, int dpi);
+// A font of `face` at `points` and `weight` (400 or 700), for `dpi`; glyphs of the average
+// width `averageWidth` in pixels where it is not 0 (narrowed to fit), else of their own.
+Font CreateLayoutFont(const LayoutFace& face, double points, int weight, int dpi,
+                      int averageWidth = 0);
+
+// One caption that a font must fit, and the width it has.
+struct CaptionRoom {
+    std::wstring text;
+    int width;
+};
+
+// A font as CreateLayoutFont makes it, narrowed where the face would draw one of `captions`
+// wider than its room: its height, and so its baseline, stay.
+Font CreateFittedFont(HDC dc, const LayoutFace& face, double points, int weight, int dpi,
+                      std::span<const CaptionRoom> captions);
+
+// How far the glyphs of `characters` reach above and below the baseline, in pixels, in the font
+// selected into `dc`.
+struct InkExtent {
+    int above = 0;
+    int below = 0;
+};
+InkExtent InkOf(HDC dc, std::wstring_view characters);

@@ -3,16 +3,23 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <string>
+#include <vector>
 
+#include "calendar.h"
 #include "dpi_scaling.h"
 #include "form1_layout.h"
 #include "form2.h"
 #include "message_loop.h"
 #include "module1.h"
 #include "show_calendar.h"
+#include "solid_fill.h"
 #include "text.h"
 #include "window_colours.h"
+#include "window_faces.h"
 #include "window_fonts.h"
 #include "window_instance.h"
 
@@ -31,16 +38,6 @@ constexpr int kFirstCellId = 300;
 // Posted by the first paint: the labels not yet made are made.
 constexpr UINT kMakeLabelsMessage = WM_APP + 1;
 
-struct FontSpec {
-    double points;
-    int weight;
-    bool sign;
-};
-
-// By FontSetting: window, header, cell, sign.
-constexpr FontSpec kFonts[] = {
-    {9, 400, false}, {20.25, 400, false}, {14.25, 700, false}, {72, 700, true}};
-
 int ControlId(std::string_view name) {
     int id = kFirstControlId;
     for (const ControlSpec& control : kControls) {
@@ -56,9 +53,63 @@ RECT PixelBox(const ControlSpec& spec, int dpi) {
     return TwipsRect(spec.left, spec.top, spec.width, spec.height, dpi);
 }
 
-void FillSolid(HDC dc, const RECT& area, COLORREF colour) {
-    SetBkColor(dc, colour);
-    ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &area, nullptr, 0, nullptr);
+// Every caption a label may show: the weekday's the seven names, a day cell's the days of a
+// month, any other label its own.
+std::vector<std::wstring> CaptionsOf(const ControlSpec& spec) {
+    std::vector<std::wstring> captions;
+    if (spec.name == "Label1") {
+        for (int weekday = 0; weekday < 7; ++weekday) {
+            captions.push_back(Utf16(WeekdayName(weekday)));
+        }
+    } else if (spec.name == kDayCellName) {
+        for (int day = 1; day <= 31; ++day) {
+            captions.push_back(std::to_wstring(day));
+        }
+    } else if (!spec.caption.empty()) {
+        captions.push_back(Utf16(spec.caption));
+    }
+    return captions;
+}
+
+// What the labels of one Gothic font setting show: each caption with the width its label has
+// (a label that sizes itself has what it needs), every character of them once, and the height
+// of the lowest label.
+struct SettingCaptions {
+    std::vector<CaptionRoom> rooms;
+    std::wstring characters;
+    int height = std::numeric_limits<int>::max();
+};
+
+SettingCaptions CaptionsIn(FontSetting setting, int dpi) {
+    SettingCaptions captions;
+    const int em = PointsToPixels(FontOf(setting).points, dpi);
+    const auto add = [&](const ControlSpec& spec) {
+        const bool label =
+            spec.kind == ControlKind::Label || spec.kind == ControlKind::SelfSizingLabel;
+        if (!label || spec.font != setting) {
+            return;
+        }
+        const RECT box = PixelBox(spec, dpi);
+        const bool sizesItself = spec.kind == ControlKind::SelfSizingLabel;
+        captions.height =
+            std::min<int>(captions.height,
+                          sizesItself ? window_faces::GothicLineHeight(em) : box.bottom - box.top);
+        for (std::wstring& caption : CaptionsOf(spec)) {
+            captions.characters += caption;
+            if (!sizesItself) {
+                captions.rooms.push_back({std::move(caption), box.right - box.left});
+            }
+        }
+    };
+    for (const ControlSpec& spec : kControls) {
+        add(spec);
+    }
+    // The day cells are all of one size: the first stands for them all.
+    add(form1_layout::DayCell(0));
+    std::sort(captions.characters.begin(), captions.characters.end());
+    captions.characters.erase(std::unique(captions.characters.begin(), captions.characters.end()),
+                              captions.characters.end());
+    return captions;
 }
 
 // The label of the entry row whose caption names a box.
@@ -288,10 +339,25 @@ void Form1::PlaceLabelWindow(LabelPicture& label) {
 
 void Form1::ApplyDpi(int dpi) {
     dpi_ = dpi;
+    HDC screen = GetDC(window_);
     for (std::size_t setting = 0; setting < fonts_.size(); ++setting) {
         const FontSpec& font = kFonts[setting];
-        fonts_[setting] =
-            CreateLayoutFont(font.sign ? SignFace() : GothicFace(), font.points, font.weight, dpi);
+        if (font.sign) {
+            // The brush face from its own top, as it was drawn.
+            fonts_[setting] = CreateLayoutFont(SignFace(), font.points, font.weight, dpi);
+            const Selection selected(screen, fonts_[setting].Get());
+            TEXTMETRICW metrics{};
+            GetTextMetricsW(screen, &metrics);
+            baselines_[setting] = metrics.tmAscent;
+        } else {
+            const SettingCaptions captions = CaptionsIn(static_cast<FontSetting>(setting), dpi);
+            fonts_[setting] = CreateFittedFont(screen, GothicFace(), font.points, font.weight, dpi,
+                                               captions.rooms);
+            const Selection selected(screen, fonts_[setting].Get());
+            const InkExtent ink = InkOf(screen, captions.characters);
+            baselines_[setting] = window_faces::CaptionBaseline(
+                PointsToPixels(font.points, dpi), ink.above, ink.below, captions.height);
+        }
     }
 
     for (const auto& [name, control] : controls_) {
@@ -303,18 +369,18 @@ void Form1::ApplyDpi(int dpi) {
         SetWindowPos(control, nullptr, box.left, box.top, box.right - box.left,
                      box.bottom - box.top, SWP_NOZORDER | SWP_NOACTIVATE);
     }
-    const auto place = [this, dpi](LabelPicture& label) {
+    const auto place = [this, dpi, screen](LabelPicture& label) {
         label.box = PixelBox(label.spec, dpi);
         if (label.spec.kind == ControlKind::SelfSizingLabel) {
-            // The size of its one character in its font.
-            HDC dc = GetDC(window_);
-            const Selection font(dc, fonts_[static_cast<std::size_t>(label.spec.font)].Get());
+            // The width of its one character in its font, and the height of a line in the face
+            // the window was drawn for: a taller face's line would reach the line below.
+            const Selection font(screen, fonts_[static_cast<std::size_t>(label.spec.font)].Get());
             const std::wstring caption = Utf16(label.spec.caption);
             SIZE size;
-            GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &size);
-            ReleaseDC(window_, dc);
+            GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
             label.box.right = label.box.left + size.cx;
-            label.box.bottom = label.box.top + size.cy;
+            label.box.bottom = label.box.top + window_faces::GothicLineHeight(PointsToPixels(
+                                                   FontOf(label.spec.font).points, dpi));
         }
         if (label.window != nullptr) {
             PlaceLabelWindow(label);
@@ -326,6 +392,7 @@ void Form1::ApplyDpi(int dpi) {
     for (LabelPicture& cell : Label13) {
         place(cell);
     }
+    ReleaseDC(window_, screen);
 
     SizeFrameToClient(window_, TwipsToPixels(kClientWidth, dpi), TwipsToPixels(kClientHeight, dpi),
                       dpi);
@@ -477,9 +544,19 @@ void Form1::PaintContent(HDC dc) const {
 }
 
 void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
+    // The device context is left as it came: a themed button has the window paint its
+    // background into the button's own, then draws its caption there.
+    const int saved = SaveDC(dc);
+    PaintSurface(dc, colours);
+    RestoreDC(dc, saved);
+}
+
+void Form1::PaintSurface(HDC dc, const WindowColours& colours) const {
     FillSolid(dc, {0, 0, TwipsToPixels(kClientWidth, dpi_), TwipsToPixels(kClientHeight, dpi_)},
               colours.Surface(kBackColor));
     SetBkMode(dc, TRANSPARENT);
+    // Each caption on its font's baseline, whatever face was found.
+    SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
 
     FontSelector fonts(dc);
     const auto paintLabel = [&](const LabelPicture& picture) {
@@ -489,12 +566,13 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
             return;
         }
         const RECT& box = picture.box;
-        fonts.Select(fonts_[static_cast<std::size_t>(spec.font)].Get());
+        const auto setting = static_cast<std::size_t>(spec.font);
+        fonts.Select(fonts_[setting].Get());
         SetTextColor(dc, spec.font == FontSetting::Sign ? colours.Faint(spec.colour)
                                                         : colours.Ink(spec.colour));
-        // One line from the top left corner, cut at the label's edges: what DrawTextW would do,
+        // One line from the left edge, cut at the label's edges: what DrawTextW would do,
         // without measuring the line first.
-        ExtTextOutW(dc, box.left, box.top, ETO_CLIPPED, &box, caption.c_str(),
+        ExtTextOutW(dc, box.left, box.top + baselines_[setting], ETO_CLIPPED, &box, caption.c_str(),
                     static_cast<UINT>(caption.size()), nullptr);
     };
 
@@ -514,11 +592,7 @@ void Form1::PaintContent(HDC dc, const WindowColours& colours) const {
                 if (spec.fill) {
                     FillSolid(dc, box, colours.Surface(*spec.fill));
                 }
-                // Four bands rather than a pen, so that a wide outline stays inside the box.
-                FillSolid(dc, {box.left, box.top, box.right, box.top + pen}, ink);
-                FillSolid(dc, {box.left, box.bottom - pen, box.right, box.bottom}, ink);
-                FillSolid(dc, {box.left, box.top, box.left + pen, box.bottom}, ink);
-                FillSolid(dc, {box.right - pen, box.top, box.right, box.bottom}, ink);
+                FillOutline(dc, box, pen, ink);
                 break;
             case ControlKind::Line:
                 // From its start to its end, exclusive; its thickness goes down.

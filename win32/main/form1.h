@@ -105,6 +105,7 @@ class Form1 final : public CalendarView {
     void LabelChanged(const LabelPicture& label);
     void SetCaption(LabelPicture& label, std::string_view text);
     void ShowCalendarOnce();  // ShowCalendar, with the window shown anew once at its end
+    void PaintSurface(HDC dc, const WindowColours& colours) const;
     HDC SurfaceDc();
     void CopySurface(HWND label, HDC dc, const RECT& area);
 
@@ -119,6 +120,7 @@ class Form1 final : public CalendarView {
     HWND Command1 = nullptr;
     HWND focus_ = nullptr;       // the control that had the focus when the window was deactivated
     std::array<Font, 4> fonts_;  // by form1_layout::FontSetting
+    std::array<int, 4> baselines_{};  // how far below a label's top its font's baseline lies
 
     // The labels by layout name, and the day cells Label13 by index.
     std::map<std::string_view, LabelPicture> labels_;

@@ -1,0 +1,299 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "dpi_scaling.h"
+#include "form1.h"
+#include "form1_layout.h"
+#include "form2.h"
+#include "form2_layout.h"
+#include "layout_units.h"
+#include "text.h"
+#include "window_faces.h"
+#include "window_fonts.h"
+#include "window_test_support.h"
+
+// Every caption of both windows in the one Japanese Gothic face that this run's Wine prefix was
+// given (TOKIMEKURI_TEST_FACE names it; empty: the prefix has none), read from what the windows
+// paint: whole inside its box, off the grid lines, on the baseline the described face gives
+// it, and never in the brush face of the sign.
+namespace {
+
+std::wstring FaceUnderTest() {
+    wchar_t face[LF_FACESIZE] = {};
+    GetEnvironmentVariableW(L"TOKIMEKURI_TEST_FACE", face, LF_FACESIZE);
+    return face;
+}
+
+// Which pixels of a picture hold something: a caption's ink.
+class Ink {
+  public:
+    // Where two pictures differ: what a caption painted over the rest.
+    static Ink Between(const Pixels& with, const Pixels& without) {
+        Ink ink(with.Width(), with.Height());
+        for (int y = 0; y < ink.height_; ++y) {
+            for (int x = 0; x < ink.width_; ++x) {
+                ink.on_[Index(ink, x, y)] = with.At(x, y) != without.At(x, y);
+            }
+        }
+        return ink;
+    }
+
+    // `caption` in `font`, whole, its baseline from (x, y), over a white picture of `window`'s
+    // client size.
+    static Ink Drawn(HWND window, HFONT font, const std::wstring& caption, int x, int y) {
+        const auto white = [](HDC dc) {
+            SetBkColor(dc, RGB(0xFF, 0xFF, 0xFF));
+            const RECT all = {0, 0, 10000, 10000};
+            ExtTextOutW(dc, 0, 0, ETO_OPAQUE, &all, nullptr, 0, nullptr);
+        };
+        const Pixels blank = Pixels::Painted(window, white);
+        const Pixels drawn = Pixels::Painted(window, [&](HDC dc) {
+            white(dc);
+            const Selection selected(dc, font);
+            SetBkMode(dc, TRANSPARENT);
+            SetTextColor(dc, RGB(0, 0, 0));
+            SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
+            ExtTextOutW(dc, x, y, 0, nullptr, caption.c_str(), static_cast<UINT>(caption.size()),
+                        nullptr);
+        });
+        return Between(drawn, blank);
+    }
+
+    int Count() const { return Within({0, 0, width_, height_}); }
+
+    int Within(const RECT& box) const {
+        int count = 0;
+        for (int y = std::max(0, static_cast<int>(box.top)); y < std::min(height_, int(box.bottom));
+             ++y) {
+            for (int x = std::max(0, static_cast<int>(box.left));
+                 x < std::min(width_, int(box.right)); ++x) {
+                count += on_[Index(*this, x, y)] ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    // The pixels that one has and the other has not.
+    int Unlike(const Ink& other) const {
+        int count = 0;
+        for (std::size_t i = 0; i < on_.size(); ++i) {
+            count += on_[i] != other.on_[i] ? 1 : 0;
+        }
+        return count;
+    }
+
+    // The lowest row with ink, or -1.
+    int Bottom() const {
+        for (int y = height_ - 1; y >= 0; --y) {
+            for (int x = 0; x < width_; ++x) {
+                if (on_[Index(*this, x, y)]) {
+                    return y;
+                }
+            }
+        }
+        return -1;
+    }
+
+  private:
+    Ink(int width, int height)
+        : width_(width), height_(height), on_(static_cast<std::size_t>(width * height)) {}
+    static std::size_t Index(const Ink& ink, int x, int y) {
+        return static_cast<std::size_t>(y * ink.width_ + x);
+    }
+
+    int width_;
+    int height_;
+    std::vector<bool> on_;
+};
+
+// A font like `font` in another face.
+Font InFace(HFONT font, const LayoutFace& face) {
+    LOGFONTW like{};
+    GetObjectW(font, sizeof(like), &like);
+    const std::wstring name = face.name.substr(0, LF_FACESIZE - 1);
+    name.copy(like.lfFaceName, LF_FACESIZE - 1);
+    like.lfFaceName[name.size()] = L'\0';
+    like.lfCharSet = face.charset;
+    return Font(CreateFontIndirectW(&like));
+}
+
+// How far from the described baseline a caption is looked for.
+constexpr int kReach = 8;
+
+// A caption as one of the windows shows it: `shown` is its ink in the window's picture, `box`
+// the place it must keep to, `lines` what it must stay off.
+void ExpectWholeOnItsBaseline(HWND window, HWND label, const RECT& box, const Ink& shown,
+                              const std::vector<RECT>& lines) {
+    const std::wstring caption = WindowText(label);
+    SCOPED_TRACE(Utf8(caption));
+    const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
+    LOGFONTW logFont{};
+    ASSERT_NE(GetObjectW(font, sizeof(logFont), &logFont), 0);
+    ASSERT_EQ(std::wstring(logFont.lfFaceName), GothicFace().name);
+    const int described = box.top + window_faces::GothicBaseline(-logFont.lfHeight);
+
+    // The window shows the whole caption in that face on one baseline: the described face's,
+    // or next to it where the face's glyphs reach further than the described face's. Smoothed
+    // edges over another ground may differ by a few pixels, a shifted line by many.
+    ASSERT_GT(shown.Count(), 0) << "not shown";
+    int baseline = described - kReach;
+    Ink whole = Ink::Drawn(window, font, caption, box.left, baseline);
+    const auto slack = [&] { return std::max(2, whole.Count() / 20); };
+    const auto matches = [&] { return shown.Unlike(whole) <= slack(); };
+    while (!matches() && baseline < described + kReach) {
+        whole = Ink::Drawn(window, font, caption, box.left, ++baseline);
+    }
+    ASSERT_TRUE(matches()) << "not the whole caption in its font on any baseline near "
+                           << described;
+    EXPECT_LE(std::abs(baseline - described), 1);
+    EXPECT_EQ(whole.Count(), whole.Within(box)) << "cut by its box";
+    for (const RECT& line : lines) {
+        EXPECT_EQ(whole.Within(line), 0) << "on a line at " << line.top;
+    }
+    // Digits stand on the baseline in every face.
+    if (caption.find_first_not_of(L"0123456789") == std::wstring::npos) {
+        EXPECT_NEAR(shown.Bottom(), baseline - 1, 1);
+    }
+    // And not the brush face's glyphs.
+    const Font brush = InFace(font, SignFace());
+    const Ink inBrush = Ink::Drawn(window, brush.Get(), caption, box.left, baseline);
+    EXPECT_GT(shown.Unlike(inBrush), 2 * slack()) << "drawn in the brush face";
+}
+
+void ExpectTheFaceUnderTest() {
+    const std::wstring face = FaceUnderTest();
+    if (face.empty()) {
+        EXPECT_EQ(GothicFace(), MessageFace());
+    } else {
+        EXPECT_EQ(GothicFace(), (LayoutFace{face, SHIFTJIS_CHARSET}));
+    }
+    EXPECT_TRUE(ShippedBrushFaceLoaded());
+    EXPECT_NE(GothicFace().name, SignFace().name);
+}
+
+class CaptionFacesTest : public testing::Test {
+  protected:
+    void TearDown() override {
+        Pump();
+        DropQuitMessage();
+    }
+};
+
+// The grid's lines and the outlines of its rectangles and of the weekday's box, in pixels.
+std::vector<RECT> MainWindowLines(int dpi) {
+    using namespace form1_layout;
+    std::vector<RECT> lines;
+    for (const ControlSpec& spec : kControls) {
+        const RECT box = TwipsRect(spec.left, spec.top, spec.width, spec.height, dpi);
+        const int pen = ScaledPen(spec.penWidth, dpi);
+        if (spec.kind == ControlKind::Line && spec.colour == kDarkGreen) {
+            lines.push_back({box.left, box.top, box.right, box.top + pen});
+        } else if (spec.kind == ControlKind::Rectangle) {
+            for (const Band& band :
+                 OutlineBands(box.left, box.top, box.right - box.left, box.bottom - box.top, pen)) {
+                lines.push_back(
+                    {band.left, band.top, band.left + band.width, band.top + band.height});
+            }
+        }
+    }
+    return lines;
+}
+
+TEST_F(CaptionFacesTest, MainWindow) {
+    ExpectTheFaceUnderTest();
+    // A month whose cells hold one- and two-digit days across all six rows.
+    Form1 form(GetModuleHandleW(nullptr), [] { return LocalDate{2000, 4, 30}; });
+    form.Form_Load();
+    form.Show(SW_SHOW);
+    Pump(form.Window());
+    HWND window = form.Window();
+    const int dpi = static_cast<int>(GetDpiForWindow(window));
+    const std::vector<RECT> lines = MainWindowLines(dpi);
+
+    std::vector<HWND> labels;
+    for (const form1_layout::ControlSpec& spec : form1_layout::kControls) {
+        if ((spec.kind == form1_layout::ControlKind::Label ||
+             spec.kind == form1_layout::ControlKind::SelfSizingLabel) &&
+            spec.font != form1_layout::FontSetting::Sign) {
+            labels.push_back(form.Control(spec.name));
+        }
+        // A header label sizes itself to its character, and stays clear of Line1 below.
+        if (spec.kind == form1_layout::ControlKind::SelfSizingLabel) {
+            const form1_layout::ControlSpec& line1 = form1_layout::FindControl("Line1");
+            EXPECT_LE(ChildRect(form.Control(spec.name)).bottom, TwipsToPixels(line1.top, dpi))
+                << spec.name;
+        }
+    }
+    for (int index = 0; index < CalendarView::kDayCellCount; ++index) {
+        labels.push_back(form.DayCell(index));
+    }
+    const Pixels with = Pixels::OfClient(window);
+    int captions = 0;
+    for (HWND label : labels) {
+        const std::wstring caption = WindowText(label);
+        if (caption.empty()) {
+            continue;
+        }
+        ++captions;
+        SetWindowTextW(label, L"");
+        const Pixels without = Pixels::OfClient(window);
+        SetWindowTextW(label, caption.c_str());
+        ExpectWholeOnItsBaseline(window, label, ChildRect(label), Ink::Between(with, without),
+                                 lines);
+    }
+    // The Display button draws its own caption, over the background the window paints into the
+    // button's device context: whole inside the button, clear of its top edge.
+    const Pixels screen = Pixels::OnScreen(window);
+    const RECT button = ChildRect(form.Control("Command1"));
+    const RECT topRows = {button.left + 2, button.top + 1, button.right - 2, button.top + 4};
+    const RECT inside = {button.left + 2, button.top + 4, button.right - 2, button.bottom - 2};
+    EXPECT_EQ(screen.Count(topRows, IsInk), 0);
+    EXPECT_GT(screen.Count(inside, IsInk), 3);
+    // The entry row's four, the weekday, the header's seven, and the thirty days of April.
+    EXPECT_EQ(captions, 4 + 1 + 7 + 30);
+}
+
+TEST_F(CaptionFacesTest, AboutWindow) {
+    ExpectTheFaceUnderTest();
+    Form1 form(GetModuleHandleW(nullptr), [] { return LocalDate{2000, 4, 30}; });
+    form.Show(SW_SHOW);
+    Pump(form.Window());
+    int captions = 0;
+    const ModalScript script(
+        form.Window(), {[&](HWND about) {
+            const int dpi = static_cast<int>(GetDpiForWindow(about));
+            RECT client;
+            GetClientRect(about, &client);
+            const Pixels with = Pixels::OnScreen(about);
+            HWND label = GetWindow(about, GW_CHILD);
+            for (const auto* spec :
+                 {&form2_layout::kLabel1, &form2_layout::kLabel2, &form2_layout::kLabel3}) {
+                ++captions;
+                const std::wstring caption = WindowText(label);
+                EXPECT_EQ(Utf8(caption), spec->caption);
+                // Sized to its text from its layout place, inside the
+                // window.
+                const RECT box = ChildRect(label);
+                const RECT layout = TwipsRect(spec->left, spec->top, 0, spec->height, dpi);
+                EXPECT_EQ(box.left, layout.left);
+                EXPECT_EQ(box.top, layout.top);
+                EXPECT_GE(box.bottom, layout.bottom);
+                EXPECT_LE(box.right, client.right);
+                SetWindowTextW(label, L"");
+                const Pixels without = Pixels::OnScreen(about);
+                SetWindowTextW(label, caption.c_str());
+                ExpectWholeOnItsBaseline(about, label, box, Ink::Between(with, without), {});
+                label = GetWindow(label, GW_HWNDNEXT);
+            }
+            PostMessageW(about, WM_CLOSE, 0, 0);
+        }});
+    Form2::ShowModal(form.Window());
+    EXPECT_EQ(script.StepsRun(), 1u);
+    EXPECT_EQ(captions, 3);
+}
+
+}  // namespace
