@@ -12,6 +12,9 @@ Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+; The installer holds no file dates (the files get their install time), so that two builds of
+; one commit are the same bytes.
+SetDateSave off
 
 !ifndef VERSION | VERSION_QUAD | FILES | OUTFILE
     !error "VERSION, VERSION_QUAD, FILES and OUTFILE are defined by the build"
