@@ -15,8 +15,7 @@ scripts/install-deps.sh bench
 runs=${1:-31}
 build=${BENCH_BUILD_DIR:-build/bench}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS="-Wall -Wextra" \
-    -DBUILD_TESTING=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark first_frame >/dev/null
 
 program=$build/qt/main/tokimekuri

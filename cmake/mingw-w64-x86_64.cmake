@@ -16,7 +16,14 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# Hardened as Debian's packages are, in Windows' terms: the stack protector and mingw-w64's
+# checked string functions (both from libssp, linked statically); address-space randomisation
+# with 64-bit entropy, no-execute data, and terminal-server aware, so that Remote Desktop does
+# not patch the program's view of the Windows folder and INI files. No time stamp in the file
+# header, so that two builds of one commit are the same bytes.
+set(CMAKE_CXX_FLAGS_INIT "-fstack-protector-strong -D_FORTIFY_SOURCE=2")
+set(CMAKE_EXE_LINKER_FLAGS_INIT
+    "-static -Wl,--dynamicbase,--high-entropy-va,--nxcompat,--tsaware -Wl,--no-insert-timestamp")
 
 # Debian's wine64 loader itself: the wine wrapper in /usr/bin looks for a 32-bit Wine first and
 # warns when there is none. The prefix and the rest of Wine's environment come with each test.

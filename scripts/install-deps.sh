@@ -28,10 +28,10 @@ test+=(libweston-10-dev mutter xwayland dbus-daemon sway)
 
 bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
 
-# The Windows program, cross-built with mingw-w64 and packed with NSIS. The licence texts it
-# ships come from the documentation of mingw-w64-x86-64-dev and fonts-aoyagi-kouzan-t; the
-# toolchain file names wine64 as the runner of what it builds.
-windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+# The Windows program, cross-built with mingw-w64 and packed with NSIS and zip. The licence
+# texts it ships come from the documentation of mingw-w64-x86-64-dev and fonts-aoyagi-kouzan-t;
+# the toolchain file names wine64 as the runner of what it builds.
+windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip
          mingw-w64-x86-64-dev nsis fonts-aoyagi-kouzan-t wine64)
 bench_windows=(g++ libx11-dev libxdamage-dev xvfb googletest wine fonts-wine
                fonts-ipafont-gothic)

@@ -26,8 +26,8 @@ c++ -std=c++20 -O2 -Wall -Wextra -o "$build/first_frame" bench/first_frame.cpp -
 
 stage=$(sed -n 's/^TOKIMEKURI_WINDOWS_STAGE:INTERNAL=//p' "$build/CMakeCache.txt")
 program=$stage/tokimekuri.exe
-baseline=$build/bench/baseline_window.exe
-press=$build/bench/press_benchmark.exe
+baseline=$build/bench/windows/baseline_window.exe
+press=$build/bench/windows/press_benchmark.exe
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"

@@ -12,6 +12,9 @@ Target amd64-unicode
 ManifestDPIAware true
 SetCompressor /SOLID lzma
 RequestExecutionLevel admin
+; The installer holds no file dates (the files get their install time), so that two builds of
+; one commit are the same bytes.
+SetDateSave off
 
 !ifndef VERSION | VERSION_QUAD | FILES | OUTFILE
     !error "VERSION, VERSION_QUAD, FILES and OUTFILE are defined by the build"
@@ -53,7 +56,8 @@ VIAddVersionKey /LANG=1041 "LegalCopyright" "(C) ${PUBLISHER}, MIT License"
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
-!define MUI_FINISHPAGE_RUN "$INSTDIR\${EXE}"
+; No "run the program" box: whatever the installer starts runs as administrator, as the
+; installer does; the user starts the program from the Start menu, as that user.
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -86,7 +90,13 @@ Section
     WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\${EXE},0"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
     WriteRegStr HKLM "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
-    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+    ; The quiet command returns only when the files are gone, so that a script may install again
+    ; at once. A plain run of the uninstaller hands the work to a copy of itself in the
+    ; temporary folder and returns; with _?= (last, unquoted) it does the work itself, but
+    ; cannot delete its own file, which cmd does once it has ended.
+    StrCpy $0 '"$INSTDIR\${UNINSTALLER}" /S _?=$INSTDIR'
+    StrCpy $0 '$0&& del "$INSTDIR\${UNINSTALLER}"&& (rmdir "$INSTDIR" 2>nul & exit /b 0)'
+    WriteRegStr HKLM "${UNINSTALL_KEY}" "QuietUninstallString" '"$SYSDIR\cmd.exe" /d /s /c "$0"'
     ; Removing is all the uninstaller does: no Modify or Repair button.
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoModify" 1
     WriteRegDWORD HKLM "${UNINSTALL_KEY}" "NoRepair" 1

@@ -82,7 +82,8 @@ class IconFilesTest : public QObject {
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
     }
 
-    // The Windows icon: an ICO directory of PNG entries at 16, 32, 48 and 256 pixels.
+    // The Windows icon: an ICO directory of PNG entries at 16, 20, 24, 32, 40, 48 and 256
+    // pixels, so that Windows scales none of them at 100, 125, 150, 200 or 250 %.
     void shouldBuildTheWindowsIcon() {
         const QByteArray ico = ReadAll(QStringLiteral(BUILT_ICONS "/" ICON_NAME ".ico"));
         QVERIFY(!ico.isEmpty());
@@ -114,33 +115,7 @@ class IconFilesTest : public QObject {
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             sizes << side;
         }
-        QCOMPARE(sizes, QList<int>({16, 32, 48, 256}));
-    }
-
-    // The macOS icon: an ICNS file whose chunks are PNG images of the sizes their types name.
-    void shouldBuildTheMacIcon() {
-        const QByteArray icns = ReadAll(QStringLiteral(BUILT_ICONS "/" ICON_NAME ".icns"));
-        QVERIFY(icns.startsWith("icns"));
-        QDataStream in(icns);
-        in.setByteOrder(QDataStream::BigEndian);
-        in.skipRawData(4);
-        quint32 total = 0;
-        in >> total;
-        QCOMPARE(qint64(total), qint64(icns.size()));
-        const QHash<QByteArray, int> sides = {
-            {"icp4", 16}, {"icp5", 32}, {"icp6", 64}, {"ic07", 128}, {"ic08", 256}};
-        int chunks = 0;
-        for (qint64 at = 8; at < icns.size(); ++chunks) {
-            const QByteArray type = icns.mid(at, 4);
-            QDataStream length(icns.mid(at + 4, 4));
-            quint32 chunkLength = 0;
-            length >> chunkLength;
-            QVERIFY2(sides.contains(type), type.constData());
-            const QImage image = QImage::fromData(icns.mid(at + 8, chunkLength - 8), "PNG");
-            QCOMPARE(image.size(), QSize(sides[type], sides[type]));
-            at += chunkLength;
-        }
-        QCOMPARE(chunks, int(sides.size()));
+        QCOMPARE(sizes, QList<int>({16, 20, 24, 32, 40, 48, 256}));
     }
 };
 

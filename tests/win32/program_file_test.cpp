@@ -38,7 +38,8 @@ class ProgramFileTest : public testing::Test {
     HMODULE module_ = nullptr;
 };
 
-// The icon group lists 16, 32, 48 and 256 pixels, and each image is one Windows can load.
+// The icon group lists 16, 20, 24, 32, 40, 48 and 256 pixels (the small icon at 100 to 250 %,
+// the large one at 100 and 150 %, Explorer's largest), and each image is one Windows can load.
 TEST_F(ProgramFileTest, CarriesTheIconAtEverySize) {
     const std::string group = Resource(L"IDI_ICON1", RT_GROUP_ICON);
     ASSERT_GE(group.size(), 6u);
@@ -58,7 +59,7 @@ TEST_F(ProgramFileTest, CarriesTheIconAtEverySize) {
         ASSERT_NE(icon, nullptr) << size;
         DestroyIcon(icon);
     }
-    EXPECT_EQ(sizes, (std::vector<int>{16, 32, 48, 256}));
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 40, 48, 256}));
 }
 
 TEST_F(ProgramFileTest, CarriesTheJapaneseVersionRecord) {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The shipped exe as a file: a 64-bit Windows GUI program under 1 MiB, with address-space
-# randomisation and no-execute data, that imports only DLLs every Windows 10 and 11 has.
+# The shipped exe as a file: a 64-bit Windows GUI program under 1 MiB, hardened (address-space
+# randomisation with 64-bit entropy, no-execute data, terminal-server aware, the stack protector
+# in its functions), that imports only DLLs every Windows 10 and 11 has.
 #   exe_file_test.sh EXE
 set -euo pipefail
 # shellcheck source=../e2e/common.sh
@@ -17,8 +18,43 @@ grep -qE '^Magic[[:space:]]+020b[[:space:]]+\(PE32\+\)' <<<"$headers" || fail "n
 grep -qE '^Subsystem[[:space:]]+00000002[[:space:]]+\(Windows GUI\)' <<<"$headers" ||
     fail "not a Windows GUI program: $(grep Subsystem <<<"$headers")"
 flags=$(sed -n 's/^DllCharacteristics[[:space:]]*\([0-9a-fA-F]*\)$/\1/p' <<<"$headers")
+[[ -n $flags ]] || fail "no DllCharacteristics in the header"
 ((16#$flags & 0x40)) || fail "no address-space randomisation (DYNAMIC_BASE): $flags"
+((16#$flags & 0x20)) || fail "randomised with 32-bit entropy only (no HIGH_ENTROPY_VA): $flags"
 ((16#$flags & 0x100)) || fail "data is executable (no NX_COMPAT): $flags"
+((16#$flags & 0x8000)) || fail "not terminal-server aware (no TERMINAL_SERVICE_AWARE): $flags"
+# Randomisation moves the image only if it keeps its relocations.
+grep -qE '^[[:space:]]*[0-9]+[[:space:]]+\.reloc[[:space:]]' < <("$objdump" -h "$exe") ||
+    fail "no .reloc section: the image cannot be moved"
+
+# The stack protector: functions of the program end by comparing the guard word they saved with
+# the guard and, where it changed, call one function that does not return (libssp's
+# __stack_chk_fail, whose message is in the file). The file is stripped, so they are counted in
+# its code: "sub REG,[guard]; jne T" with "call F" at T.
+grep -qaF '*** stack smashing detected ***' "$exe" ||
+    fail "libssp's __stack_chk_fail is not linked in: no stack protector"
+guarded=$("$objdump" -d -M intel "$exe" | awk '
+    match($0, /^ +[0-9a-f]+:/) {
+        address = substr($0, RSTART, RLENGTH - 1)
+        sub(/^ +/, "", address)
+        n = split($0, fields, "\t")
+        code[address] = fields[n]
+        order[++lines] = address
+    }
+    END {
+        for (i = 1; i < lines; i++) {
+            if (code[order[i]] !~ /^sub +r[a-z0-9]+,QWORD PTR \[r[a-z0-9]+\]/) continue
+            if (code[order[i + 1]] !~ /^jne +0x[0-9a-f]+/) continue
+            split(code[order[i + 1]], jump, /[ x]+/)
+            if (code[jump[3]] !~ /^call +0x[0-9a-f]+/) continue
+            split(code[jump[3]], call, /[ x]+/)
+            checks[call[3]]++
+        }
+        most = 0
+        for (f in checks) if (checks[f] > most) most = checks[f]
+        print most
+    }')
+((guarded >= 10)) || fail "only $guarded functions check a stack guard: no stack protector"
 
 size=$(stat -c %s "$exe")
 ((size < 1024 * 1024)) || fail "$size bytes, 1 MiB or more"
@@ -33,4 +69,5 @@ imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '
 for dll in $imports; do
     printf '%s\n' "${system_dlls[@]}" | grep -qxF "$dll" || fail "imports $dll, which is not a Windows system DLL"
 done
-echo "exe file: $size bytes; imports ${imports//$'\n'/ }"
+echo "exe file: $size bytes; DllCharacteristics $flags; $guarded functions check the stack" \
+    "guard; imports ${imports//$'\n'/ }"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the program silently into a fresh Wine prefix, checks the files, the Start-menu
 # shortcut and the uninstall entry, starts the program from the shortcut and closes it, then
-# uninstalls silently and checks that nothing of it is left, on disk or in the registry.
+# uninstalls with the entry's quiet command, as a script would, and checks that the files are
+# gone when the command returns and that nothing of it is left, on disk or in the registry.
 #   installer_test.sh SETUP STAGE VERSION     (inside an X server with no window manager)
 # STAGE is the folder the installer was made from.
 set -euo pipefail
@@ -89,7 +90,6 @@ expected=(
     "\"DisplayIcon\"=\"$install_path\\\\tokimekuri.exe,0\""
     "\"InstallLocation\"=\"$install_path\""
     "\"UninstallString\"=\"\\\"$install_path\\\\uninstall.exe\\\"\""
-    "\"QuietUninstallString\"=\"\\\"$install_path\\\\uninstall.exe\\\" /S\""
     "\"NoModify\"=dword:00000001"
     "\"NoRepair\"=dword:00000001"
 )
@@ -112,10 +112,18 @@ xdotool windowfocus --sync "$window"
 xdotool key alt+F4
 wait_for_exit "$pid" 30 "the installed program did not end when its window was closed"
 
-# Uninstall with the entry's quiet command. The uninstaller returns before its copy in the
-# temporary folder has finished; wait for every process of the prefix.
-run_wine uninstall.log "C:\\Program Files\\Tokimekuri\\uninstall.exe" /S ||
-    fail "the uninstaller exited with status $?"
+# Uninstall with the entry's quiet command, run from a batch file as a script would run it: cmd
+# waits for each program of a batch file. When it returns, the files must be gone already, so
+# that a script may install again at once.
+quiet=$(sed -n 's/^"QuietUninstallString"="\(.*\)"$/\1/p' "$work/entry" | sed 's/\\\(.\)/\1/g')
+[[ $quiet == *'uninstall.exe" /S _?=C:\Program Files\Tokimekuri'* ]] ||
+    fail "the quiet uninstall command does not run the uninstaller in place (_?=): $quiet"
+printf '@echo off\r\n%s\r\n' "$quiet" >"$work/uninstall.bat"
+run_wine uninstall.log cmd /c 'Z:'"${work//\//\\}"'\uninstall.bat' ||
+    fail "the quiet uninstall command exited with status $?"
+left=$(find "$install_dir" "$shortcut" 2>/dev/null || true)
+[[ -z $left ]] || fail "the quiet uninstall command returned before removing:"$'\n'"$left"
+# Then everything else of it, once every process of the prefix has ended.
 wait_for_wine
 
 files >"$work/files.after"

@@ -1,16 +1,15 @@
 // Writes the program icon in the forms that desktops want, all scaled from the one compiled-in
 // 32 x 32 picture, with no toolkit so that a cross build can run it on the build machine:
 //   tokimekuri_icon_export <output dir> <icon name>
-// gives <dir>/hicolor/<n>x<n>/apps/<name>.png for the hicolor sizes, <dir>/<name>.ico for
-// Windows and <dir>/<name>.icns for macOS. Scaling is nearest-neighbour, so the pixel art stays
-// blocky, and the transparency mask is kept as an alpha channel.
+// gives <dir>/hicolor/<n>x<n>/apps/<name>.png for the hicolor sizes and <dir>/<name>.ico for
+// Windows. Scaling is nearest-neighbour, so the pixel art stays blocky, and the transparency
+// mask is kept as an alpha channel.
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "png_file.h"
@@ -21,12 +20,6 @@ namespace {
 void PutLittleEndian(std::string& out, std::uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-    }
-}
-
-void PutBigEndian(std::string& out, std::uint32_t value) {
-    for (int shift = 24; shift >= 0; shift -= 8) {
-        out.push_back(static_cast<char>((value >> shift) & 0xFF));
     }
 }
 
@@ -63,20 +56,6 @@ std::string Ico(const Picture& source, const std::vector<int>& sizes) {
     return bytes;
 }
 
-// An ICNS file with one PNG entry per size.
-std::string Icns(const Picture& source, const std::vector<std::pair<const char*, int>>& entries) {
-    std::string body;
-    for (const auto& [type, size] : entries) {
-        const std::string png = ScaledPng(source, size);
-        body.append(type, 4);
-        PutBigEndian(body, static_cast<std::uint32_t>(8 + png.size()));
-        body += png;
-    }
-    std::string bytes = "icns";
-    PutBigEndian(bytes, static_cast<std::uint32_t>(8 + body.size()));
-    return bytes + body;
-}
-
 bool WriteFile(const std::filesystem::path& path, const std::string& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
@@ -103,12 +82,10 @@ int main(int argc, char* argv[]) {
         std::filesystem::create_directories(dir, error);
         written = written && !error && WriteFile(dir / (name + ".png"), ScaledPng(source, size));
     }
-    written = written && WriteFile(outDir / (name + ".ico"), Ico(source, {16, 32, 48, 256}));
+    // The small icon at 100, 125, 150 and 200 % (16, 20, 24, 32), the large one at 100 % and
+    // the small one at 250 % (40), 48 for the large icon at 150 %, 256 for Explorer's views.
     written =
-        written &&
-        WriteFile(
-            outDir / (name + ".icns"),
-            Icns(source, {{"icp4", 16}, {"icp5", 32}, {"icp6", 64}, {"ic07", 128}, {"ic08", 256}}));
+        written && WriteFile(outDir / (name + ".ico"), Ico(source, {16, 20, 24, 32, 40, 48, 256}));
     if (!written) {
         std::fprintf(stderr, "cannot write the icons under %s\n", argv[1]);
         return 1;
