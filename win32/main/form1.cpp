@@ -31,7 +31,7 @@ using namespace form1_layout;
 
 constexpr wchar_t kClassName[] = L"TokimekuriForm1";
 // Not WS_CLIPCHILDREN: the window paints its labels' pixels itself, under them, so that a
-// change of captions repaints one window rather than some seventy.
+// change of captions repaints one window rather than each of its 50 labels.
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU;
 constexpr int kFirstControlId = 100;  // clear of IDOK and IDCANCEL
 constexpr int kFirstCellId = 300;
@@ -302,7 +302,8 @@ void Form1::CreateLabelWindow(LabelPicture& label) {
         WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | SS_LEFTNOWORDWRAP | SS_NOPREFIX, 0, 0, 0, 0,
         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(label.id)), instance_, nullptr);
     // Subclassed by hand rather than with SetWindowSubclass, whose lookup of its data on every
-    // message costs Wine a call to its server: a press sends the labels some seventy.
+    // message costs Wine a call to its server: a press sends one to each label whose caption
+    // changes, some 35.
     SetWindowLongPtrW(label.window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(&label));
     staticProc_ = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(label.window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(LabelProc)));

@@ -27,7 +27,7 @@ struct LocalDate {
 // all captions in their paint order into one picture that each label shows its part of. The
 // labels that name the boxes are made with them; the others, which show nothing of their own,
 // once the window has painted itself for the first time (or when asked for), so that the window
-// appears without waiting for some seventy controls.
+// appears without waiting for 47 more controls.
 //   Form1 form1(instance, Today);
 //   form1.Form_Load();
 //   form1.Show(SW_SHOWDEFAULT);  // centred on its monitor's work area; closing it quits
