@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "fixed_size.h"
+#include "flush_after_enter.h"
 #include "form1_layout.h"
 #include "form2.h"
 #include "line_control.h"
@@ -134,6 +135,7 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
 
     setFixedSize(sizeHint());
     KeepNormalStateOnX11(this);
+    FlushAgainAfterFirstEnter(this);
     // The native window now, with its final size, so that the window manager works out its
     // frame (with or without resize handles) while the first display is drawn.
     create();
