@@ -111,8 +111,7 @@ QWidget* CreateDecoration(const ControlSpec& spec, QWidget* client) {
 
 Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       clock_(std::move(clock)),
       frame_(this) {
     setWindowTitle(Utf8(kTitle));
@@ -292,7 +291,6 @@ void Form1::SetDayCellCaption(int index, std::string_view text) {
 
 void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, Utf8(title), Utf8(prompt), QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     ReturnFocusAfterModal();
 }
