@@ -2,8 +2,8 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <cstdlib>
 
+#include "environment.h"
 #include "start_messages.h"
 
 #if defined(TOKIMEKURI_HAVE_WAYLAND)
@@ -11,11 +11,6 @@
 #endif
 
 namespace {
-
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
 
 // Whether the compositor named by WAYLAND_DISPLAY leaves the title bars to its clients; false
 // where it does not answer, so that Qt tries it first and says why it fails.
