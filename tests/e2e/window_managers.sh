@@ -1,4 +1,4 @@
-# shellcheck shell=bash
+# shellcheck shell=bash disable=SC2034  # sets wm_pid for the sourcing script
 # For end-to-end scripts to source: starting an X11 window manager on $DISPLAY, with its own
 # home, configuration, cache and runtime folders under a work folder.
 #   start_window_manager WM WORK    WM: openbox, kwin, metacity, marco, fluxbox or xfwm4
@@ -25,7 +25,7 @@ start_window_manager() {
 
     export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
     export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
     # fluxbox takes commands from fluxbox-remote, and leaves the background alone instead of
     # opening a window to say that it found no program to draw a wallpaper with.
     mkdir -p "$work/.fluxbox"
