@@ -18,9 +18,10 @@ test=(clang libclang-rt-dev libgtest-dev libx11-dev xvfb xdotool x11-utils image
 # The Windows window tests draw their captions in each Japanese Gothic face Debian ships.
 test+=(fonts-morisawa-bizud-gothic fonts-noto-cjk)
 # X11 window managers for the tests, without what their desktops recommend (KDE's would bring
-# some 600 more packages): kwin with its Breeze title bars, metacity, fluxbox; xrandr for two
-# monitors.
-test_bare=(kwin-x11 kwin-style-breeze metacity fluxbox x11-xserver-utils)
+# some 600 more packages): kwin with its Breeze title bars, metacity, MATE's marco with the
+# settings schemas it reads at start, fluxbox, xfwm4; xrandr for two monitors.
+test_bare=(kwin-x11 kwin-style-breeze metacity marco mate-settings-daemon-common fluxbox xfwm4
+           x11-xserver-utils)
 # The window tests compare the windows in these locales with C.UTF-8.
 test_locales=(ja_JP.UTF-8 zh_CN.UTF-8 ko_KR.UTF-8)
 # Wayland desktops: a weston module of the tests' own, GNOME's mutter with its Xwayland, sway.

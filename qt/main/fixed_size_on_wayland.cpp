@@ -60,7 +60,8 @@ class RefuseLargeStates : public QObject {
 // maximised size, and takes a state back only after a frame of it (it compares a request with
 // the last state committed). As Qt keeps a window within its minimum and maximum sizes, a fixed
 // window has neither there (it may be larger than the screen), answers a large state at the
-// size asked for, and leaves it after that frame.
+// size asked for, and leaves it after that frame. Without size limits, a drag of its border
+// resizes it as well: in the normal state it returns to its own size after each step.
 class AnswerLargeStates : public QObject {
   public:
     using QObject::QObject;
@@ -74,8 +75,17 @@ class AnswerLargeStates : public QObject {
         if (event->type() == QEvent::Show) {
             // Before the window is mapped, and after a message box has fixed its size.
             if (window->isTopLevel() && window->minimumSize() == window->maximumSize()) {
+                window->setProperty(kOwnSize, window->minimumSize());
                 window->setMinimumSize(QSize(0, 0));
                 window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+            }
+        } else if (event->type() == QEvent::Resize && event->spontaneous() &&
+                   !(window->windowStates() & kLarge)) {
+            // Queued, so that the resize that weston asked for has been answered first.
+            const QSize own = window->property(kOwnSize).toSize();
+            if (own.isValid() && window->size() != own) {
+                QMetaObject::invokeMethod(
+                    window, [window, own] { window->resize(own); }, Qt::QueuedConnection);
             }
         } else if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
                    (window->windowStates() & kLarge)) {
@@ -87,6 +97,9 @@ class AnswerLargeStates : public QObject {
         }
         return false;
     }
+
+  private:
+    static constexpr const char* kOwnSize = "tokimekuriOwnSize";
 };
 
 }  // namespace

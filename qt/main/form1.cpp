@@ -12,6 +12,7 @@
 #include <array>
 
 #include "fixed_size.h"
+#include "flush_after_enter.h"
 #include "form1_layout.h"
 #include "form2.h"
 #include "line_control.h"
@@ -107,8 +108,7 @@ QWidget* CreateDecoration(const ControlSpec& spec, QWidget* client) {
 
 Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                              Qt::MSWindowsFixedSizeDialogHint),
+                              Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       clock_(std::move(clock)),
       frame_(this) {
     setWindowTitle(Utf8(kTitle));
@@ -131,6 +131,7 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
 
     setFixedSize(sizeHint());
     KeepNormalStateOnX11(this);
+    FlushAgainAfterFirstEnter(this);
     // The native window now, with its final size, so that the window manager works out its
     // frame (with or without resize handles) while the first display is drawn.
     create();
@@ -287,7 +288,6 @@ void Form1::SetDayCellCaption(int index, std::string_view text) {
 
 void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, Utf8(title), Utf8(prompt), QMessageBox::Ok, this);
-    box.setWindowModality(Qt::ApplicationModal);
     box.exec();
     ReturnFocusAfterModal();
 }

@@ -2,8 +2,9 @@
 
 #include <QByteArray>
 #include <algorithm>
-#include <cstdlib>
+#include <string>
 
+#include "environment.h"
 #include "start_messages.h"
 
 #if defined(TOKIMEKURI_HAVE_WAYLAND)
@@ -12,18 +13,21 @@
 
 namespace {
 
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-// Whether the compositor named by WAYLAND_DISPLAY leaves the title bars to its clients; false
-// where it does not answer, so that Qt tries it first and says why it fails.
-bool LeavesTitleBarsToClients() {
+// Whether the program goes through Xwayland rather than natively to the compositor named by
+// WAYLAND_DISPLAY, where both are at hand: where the compositor leaves the title bars to its
+// clients, Xwayland gives the window the desktop's own title bar with only the buttons it has
+// (GNOME). Not on weston, whose X11 window manager puts every frame at 32,32 instead of
+// centring it. False where the compositor does not answer, so that Qt tries
+// it first and says why it fails.
+bool PrefersXwayland() {
 #if defined(TOKIMEKURI_HAVE_WAYLAND)
     const auto& globals = WaylandGlobals();
-    return globals && std::find(globals->begin(), globals->end(), "zxdg_decoration_manager_v1") ==
-                          globals->end();
+    if (!globals) {
+        return false;
+    }
+    return std::none_of(globals->begin(), globals->end(), [](const std::string& global) {
+        return global == "zxdg_decoration_manager_v1" || global.starts_with("weston_");
+    });
 #else
     return false;
 #endif
@@ -41,7 +45,7 @@ void ChoosePlatform() {
         // A socket handed down by the compositor takes one connection only: Qt's.
         platform = "wayland;xcb";
     } else if (IsSet("WAYLAND_DISPLAY")) {
-        platform = x11 && LeavesTitleBarsToClients() ? "xcb;wayland" : "wayland;xcb";
+        platform = x11 && PrefersXwayland() ? "xcb;wayland" : "wayland;xcb";
     } else if (x11) {
         platform = "xcb";
     } else {

@@ -6,7 +6,8 @@
 // - on Wayland, natively where the compositor draws the windows' title bars itself
 //   (zxdg_decoration_manager_v1: KDE, sway); through Xwayland where it does not and an X11
 //   display is named too (GNOME), so that the title bar is the desktop's own and shows only
-//   the buttons the window has; natively with Qt's own title bar where there is no Xwayland;
+//   the buttons the window has; natively with Qt's own title bar where there is no Xwayland,
+//   and on weston, whose X11 window manager does not centre the windows;
 // - X11 where only an X11 display is named;
 // - where no display is named at all, the process ends with the no-display message.
 void ChoosePlatform();

@@ -125,6 +125,27 @@ answers_at_own_size "Super+Shift+M" xdotool key super+shift+m
 answers_at_own_size "Super+Shift+F" xdotool key super+shift+f
 point_at $((cx + 315)) $(($(frame_top) + 15))
 answers_at_own_size "the maximise button" xdotool click 1
+
+# A drag of the frame's lower right corner, outwards and inwards, which weston's desktop lets
+# resize the window: it returns to its own size, with no grey beside its picture and nothing of
+# it cut off.
+#   drag_corner STEP     (five steps of STEP pixels along each axis)
+drag_corner() {
+    local x=$((cx + 353)) y=$((cy + 319)) step
+    point_at "$x" "$y"
+    xdotool mousedown 1
+    for step in 1 2 3 4 5; do
+        xdotool mousemove --window "$output" $((x + step * $1)) $((y + step * $1))
+        sleep 0.05
+    done
+    xdotool mouseup 1
+}
+for step in 20 -20; do
+    drag_corner "$step"
+    wait_until 10 "the main window did not return to its own size after a drag of its corner" \
+        back_at_own_size
+done
+echo "a drag of the frame's corner leaves the window at its own size"
 # Qt may take the last state change for a deactivation even after the date was shown (see
 # answers_at_own_size): the menu is opened with the pointer, which gives the keyboard back too.
 point_at $((cx + 20)) $((cy - 11))

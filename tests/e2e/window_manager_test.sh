@@ -9,24 +9,19 @@
 #   the pointer is;
 # - at scale 2, a window taller than its monitor keeps its title bar on the monitor.
 #   window_manager_test.sh WM PROGRAM CLOSE_WINDOW     (inside an X server with no manager)
-# WM is openbox, kwin, metacity or fluxbox.
+# WM is openbox, kwin, metacity, marco, fluxbox or xfwm4 (under dbus-run-session).
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
 # shellcheck source=x11_windows.sh
 source "$(dirname "$0")/x11_windows.sh"
+# shellcheck source=window_managers.sh
+source "$(dirname "$0")/window_managers.sh"
 
 wm=$1
 program=$2
 close_window=$3
-case $wm in
-    openbox) wm_command=(openbox) ;;
-    kwin) wm_command=(kwin_x11) ;;
-    metacity) wm_command=(metacity) ;;
-    fluxbox) wm_command=(fluxbox) ;;
-    *) echo "unknown window manager: $wm" >&2; exit 2 ;;
-esac
-for tool in "${wm_command[0]}" xdotool xprop xwininfo xrandr; do
+for tool in xdotool xprop xwininfo xrandr; do
     command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
 [[ $wm != fluxbox ]] || command -v fluxbox-remote >/dev/null || {
@@ -57,26 +52,7 @@ shot() { [[ -z ${E2E_KEEP_SHOTS:-} ]] || import -window root "$E2E_KEEP_SHOTS/$w
 xprop -root -spy _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 &
 keeper_pid=$!
 
-# The manager with its own runtime, configuration and cache folders.
-export HOME=$work XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
-export XDG_RUNTIME_DIR=$work/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-# fluxbox takes commands from fluxbox-remote, and leaves the background alone instead of
-# opening a window to say that it found no program to draw a wallpaper with.
-mkdir -p "$work/.fluxbox"
-echo "session.screen0.allowRemoteActions: true" >"$work/.fluxbox/init"
-echo "background: none" >"$work/.fluxbox/overlay"
-# kwin without compositing: nothing here needs it, and it would keep a core busy.
-KWIN_COMPOSE=N "${wm_command[@]}" >"$work/wm.log" 2>&1 &
-wm_pid=$!
-
-# EWMH: a manager runs once the root names a check window that names itself.
-manager_runs() {
-    local check
-    check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*window id # //p')
-    [[ -n $check ]] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
-}
-wait_until 30 "$wm did not start" manager_runs
+start_window_manager "$wm" "$work"
 
 # The work area of one monitor as "X Y W H": _NET_WORKAREA where set, else the screen.
 one_monitor_area() {

@@ -1,0 +1,9 @@
+#pragma once
+
+class QWidget;
+
+// Puts the picture of a top-level window on the screen once more after the pointer first enters
+// it. Under metacity and marco, when the window appears under the pointer where a text box
+// changes the pointer's shape, what Qt 6.4 has already drawn there is lost to black, and Qt,
+// whose picture of the window has not changed, draws it no more.
+void FlushAgainAfterFirstEnter(QWidget* window);
