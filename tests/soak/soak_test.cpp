@@ -352,7 +352,8 @@ void SoakTest::shouldEndEveryPressInAnAllowedStateWithoutGrowing() {
     QVERIFY2(panel.paints >= gridChanges, "a press that changed the grid left it unpainted");
 #ifndef TOKIMEKURI_SOAK_SKIP_MEMORY_CHECK
     // A cache stops growing once it has seen everything; a leak goes on. Over the second half,
-    // a leak of 21 bytes a press passes the limit.
+    // a leak of 21 bytes a press passes the limit, as does one of some 60 bytes in each paint of
+    // the panel (some 20,000 of them).
     constexpr long kAllowedGrowth = 1024 * 1024;
     QVERIFY2(finalResident - halfwayResident <= kAllowedGrowth,
              "anonymous resident memory grew by more than 1 MiB over the second half");
