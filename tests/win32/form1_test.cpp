@@ -815,6 +815,41 @@ TEST_F(Form1Test, SignLiesUnderTheDigitsOfTheMiddleCells) {
     EXPECT_GT(inkOverSign, 20);
 }
 
+// The bands Shape4, Shape5 and Shape6 are painted after the sign: where their lines run through
+// it, with the sign's pale on both sides, the line shows. The brush face's square stands in for
+// the sign, as it inks a broad patch of the sign's box.
+TEST_F(Form1Test, BandsCrossOverTheSign) {
+    const auto form = MakeForm();
+    form->SetZodiacCaption("■");
+    const Pixels pixels = Pixels::OfClient(form->Window());
+    const COLORREF pale = RGB(0xE0, 0xE0, 0xE0);
+    const RECT sign = ChildRect(form->Control("Label14"));
+    const struct {
+        const char* edge;
+        POINT start;
+        POINT step;  // along the line
+        POINT across;
+    } kLines[] = {
+        {"Shape5 left", {152, sign.top}, {0, 1}, {1, 0}},
+        {"Shape5 right", {200, sign.top}, {0, 1}, {1, 0}},
+        {"Shape4 lower", {sign.left, 152}, {1, 0}, {0, 1}},
+        {"Shape6 upper", {sign.left, 184}, {1, 0}, {0, 1}},
+        {"Shape6 lower", {sign.left, 216}, {1, 0}, {0, 1}},
+    };
+    int crossed = 0;
+    for (const auto& line : kLines) {
+        for (POINT p = line.start; PtInRect(&sign, p) != FALSE;
+             p = {p.x + line.step.x, p.y + line.step.y}) {
+            if (pixels.At(p.x - line.across.x, p.y - line.across.y) == pale &&
+                pixels.At(p.x + line.across.x, p.y + line.across.y) == pale) {
+                EXPECT_EQ(pixels.At(p.x, p.y), RGB(0, 0x80, 0)) << line.edge;
+                ++crossed;
+            }
+        }
+    }
+    EXPECT_GT(crossed, 20);
+}
+
 // Each label shows the window's painted surface, not a ground or a caption of its own: on the
 // screen, and when it is asked to print itself.
 TEST_F(Form1Test, LabelsShowTheWindowsSurface) {
