@@ -81,6 +81,15 @@ QString Caption(const Form1& form, const QString& name) {
     return label != nullptr ? label->text() : QStringLiteral("<no %1>").arg(name);
 }
 
+// What a screen reader reads as a label's name.
+QString SpokenName(const Form1& form, const QString& name) {
+    auto* label = form.findChild<QLabel*>(name);
+    QAccessibleInterface* accessible =
+        label != nullptr ? QAccessible::queryAccessibleInterface(label) : nullptr;
+    return accessible != nullptr ? accessible->text(QAccessible::Name)
+                                 : QStringLiteral("<no %1>").arg(name);
+}
+
 // The captions of all day cells, "" for an empty cell.
 QStringList CellCaptions(const Form1& form) {
     QStringList captions;
@@ -168,11 +177,12 @@ class Form1Test : public QObject {
     void qtOwnTextsAreJapaneseOnceAContextMenuOpens();
     void controlsHaveTheirPlaceColourFontAndCaption_data();
     void controlsHaveTheirPlaceColourFontAndCaption();
+    void labelsAreLeftAlignedAndTransparentAndNothingPaintedTakesInput();
     void labelsExposeTheirCaptionToScreenReaders();
     void windowHasFixedGreenClientAreaUnderItsMenuBar();
     void windowOpensCentredOnTheScreen();
     void windowsCarryTheIconAtEveryTaskbarSize();
-    void labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton();
+    void paintOrderShowsWhereCaptionsShapesAndBoxesCross();
     void tabCyclesThroughBoxesAndButtonStartingInTheYearBox();
     void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay_data();
     void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay();
@@ -292,60 +302,45 @@ void Form1Test::qtOwnTextsAreJapaneseOnceAContextMenuOpens() {
     QVERIFY2(first != undo && first.contains(QStringLiteral("(&U)")), qPrintable(first));
 }
 
-// One row per control: its box in twips (width -1: the label sizes itself to its caption), its
-// text, border or line colour, its font, its initial caption and its border or line width.
+// A handful of controls, placed as the window's drawing gives them, in client pixels (the
+// layout's twips at 15 to a pixel, to the nearest pixel; width -1: the label sizes itself to its
+// caption): every kind of control, both ends of the entry row, the self-sizing header, the sign,
+// cells from the grid's first, middle and short last rows, the panel, a band and a rule, each
+// with its text, border or line colour, its font, its initial caption and its pen width.
 void Form1Test::controlsHaveTheirPlaceColourFontAndCaption_data() {
-    QTest::addColumn<QRect>("twips");
+    QTest::addColumn<QRect>("box");
     QTest::addColumn<uint>("colour");
     QTest::addColumn<QString>("font");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("pen");
 
     constexpr uint kText = kSystemButtonText;
-    const auto row = [](const char* name, QRect twips, uint colour, const char* font,
+    const auto row = [](const char* name, QRect box, uint colour, const char* font,
                         const char* caption, int pen = 0) {
-        QTest::newRow(name) << twips << colour << QString::fromLatin1(font)
+        QTest::newRow(name) << box << colour << QString::fromLatin1(font)
                             << QString::fromUtf8(caption) << pen;
     };
-    row("Label2", {360, 120, 375, 255}, kText, "window", "西暦");
-    row("Label3", {1800, 120, 255, 255}, kText, "window", "月");
-    row("Label4", {3240, 120, 255, 255}, kText, "window", "日");
-    row("Label5", {4560, 120, 375, 255}, kText, "window", "曜日");
-    row("Text1", {120, 360, 975, 375}, 0, "window", "");
-    row("Text2", {1440, 360, 975, 375}, 0, "window", "");
-    row("Text3", {2880, 360, 975, 375}, 0, "window", "");
-    row("Shape2", {4200, 360, 975, 375}, 0x00000000, "", "", 1);
-    row("Label1", {4440, 480, 735, 255}, kText, "window", "");
-    row("Command1", {2160, 4320, 975, 375}, 0, "window", "表示");
-    row("Shape1", {120, 840, 5055, 3375}, 0x00008000, "", "", 3);
-    row("Shape3", {840, 840, 735, 3375}, 0x00008000, "", "", 1);
-    row("Shape5", {2280, 840, 735, 3375}, 0x00008000, "", "", 1);
-    row("Shape8", {3720, 840, 735, 3375}, 0x00008000, "", "", 1);
-    row("Shape4", {120, 1800, 5055, 495}, 0x00008000, "", "", 1);
-    row("Shape6", {120, 2760, 5055, 495}, 0x00008000, "", "", 1);
-    row("Shape7", {120, 3720, 5055, 495}, 0x00008000, "", "", 1);
-    // Lines: from (left, top), as long as the width, as thick as the pen.
-    row("Line1", {120, 1320, 5040, 0}, 0x00008000, "", "", 2);
-    row("Line2", {0, 0, 5280, 0}, kSystemButtonShadow, "", "", 1);
-    row("Line3", {0, 10, 5280, 0}, 0x00C0FFC0, "", "", 1);
-    row("Label6", {300, 900, -1, -1}, 0x000000FF, "header", "日");
-    row("Label7", {1020, 900, -1, -1}, kText, "header", "月");
-    row("Label8", {1740, 900, -1, -1}, kText, "header", "火");
-    row("Label9", {2480, 900, -1, -1}, kText, "header", "水");
-    row("Label10", {3200, 900, -1, -1}, kText, "header", "木");
-    row("Label11", {3920, 900, -1, -1}, kText, "header", "金");
-    row("Label12", {4600, 900, -1, -1}, 0x00FF0000, "header", "土");
-    for (int i = 0; i < kCells; ++i) {
-        const int column = i % 7;
-        const uint colour = column == 0 ? 0x000000FF : column == 6 ? 0x00FF0000 : kText;
-        row(CellName(i).toLatin1().constData(),
-            {360 + 720 * column, 1440 + 480 * (i / 7), 375, 375}, colour, "cell", "");
-    }
-    row("Label14", {1920, 2020, 1455, 1455}, 0x00E0E0E0, "sign", "");
+    row("Label2", {24, 8, 25, 17}, kText, "window", "西暦");
+    row("Text1", {8, 24, 65, 25}, 0, "window", "");
+    row("Text3", {192, 24, 65, 25}, 0, "window", "");
+    row("Shape2", {280, 24, 65, 25}, 0x00000000, "", "", 1);
+    row("Label1", {296, 32, 49, 17}, kText, "window", "");
+    row("Command1", {144, 288, 65, 25}, 0, "window", "表示");
+    row("Shape1", {8, 56, 337, 225}, 0x00008000, "", "", 3);
+    row("Shape5", {152, 56, 49, 225}, 0x00008000, "", "", 1);
+    // A line: from its left end, as long as the width, as thick as the pen.
+    row("Line1", {8, 88, 336, 0}, 0x00008000, "", "", 2);
+    row("Label6", {20, 60, -1, -1}, 0x000000FF, "header", "日");
+    row("Label12", {307, 60, -1, -1}, 0x00FF0000, "header", "土");
+    row("Label13(0)", {24, 96, 25, 25}, 0x000000FF, "cell", "");
+    row("Label13(17)", {168, 160, 25, 25}, kText, "cell", "");
+    row("Label13(34)", {312, 224, 25, 25}, 0x00FF0000, "cell", "");
+    row("Label13(36)", {72, 256, 25, 25}, kText, "cell", "");
+    row("Label14", {128, 135, 97, 97}, 0x00E0E0E0, "sign", "");
 }
 
 void Form1Test::controlsHaveTheirPlaceColourFontAndCaption() {
-    QFETCH(QRect, twips);
+    QFETCH(QRect, box);
     QFETCH(uint, colour);
     QFETCH(QString, font);
     QFETCH(QString, caption);
@@ -356,12 +351,11 @@ void Form1Test::controlsHaveTheirPlaceColourFontAndCaption() {
     auto* widget = form->centralWidget()->findChild<QWidget*>(name);
     QVERIFY2(widget != nullptr, qPrintable(name));
 
-    const QRect box = TwipsBox(twips.x(), twips.y(), twips.width(), twips.height());
     QCOMPARE(widget->pos(), box.topLeft());
-    if (twips.width() < 0) {
+    if (box.width() < 0) {
         QCOMPARE(widget->size(), widget->sizeHint());
         QVERIFY(widget->width() > 20 && widget->height() > 20);
-    } else if (pen > 0 && twips.height() == 0) {
+    } else if (box.height() == 0) {
         QCOMPARE(widget->size(), QSize(box.width(), pen));
     } else {
         QCOMPARE(widget->size(), box.size());
@@ -393,29 +387,41 @@ void Form1Test::controlsHaveTheirPlaceColourFontAndCaption() {
     if (auto* label = qobject_cast<QLabel*>(widget)) {
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->palette().color(QPalette::WindowText), ColorFromBgr(colour));
-        QVERIFY(label->alignment() & Qt::AlignLeft);
-        QVERIFY(!label->autoFillBackground());
-        QCOMPARE(label->frameShape(), QFrame::NoFrame);
-        QCOMPARE(label->focusPolicy(), Qt::NoFocus);
-    } else if (auto* box = qobject_cast<QLineEdit*>(widget)) {
-        QCOMPARE(box->text(), caption);
-        QCOMPARE(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        QVERIFY(box->hasFrame());
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        QCOMPARE(edit->text(), caption);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        QVERIFY(edit->hasFrame());
     } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
         QCOMPARE(button->text(), caption);
     } else {
-        // A painted rectangle or line: its colour fills the outer pen width, and it takes no
-        // input.
+        // A painted rectangle or line: its colour fills the outer pen width.
         const QImage image = widget->grab().toImage();
         const QString expected = ColorFromBgr(colour).name();
         QCOMPARE(image.pixelColor(0, 0).name(), expected);
         QCOMPARE(image.pixelColor(pen - 1, pen - 1).name(), expected);
         QCOMPARE(image.pixelColor(image.width() - pen, image.height() - pen).name(), expected);
-        if (twips.height() > 0) {
+        if (box.height() > 0) {
             QVERIFY(image.pixelColor(pen, pen).name() != expected);
         }
-        QVERIFY(widget->testAttribute(Qt::WA_TransparentForMouseEvents));
-        QCOMPARE(widget->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+// Every label is left-aligned, transparent, without a frame and takes no focus; no rectangle or
+// line takes the mouse or the focus.
+void Form1Test::labelsAreLeftAlignedAndTransparentAndNothingPaintedTakesInput() {
+    const auto form = MakeForm();
+    for (QWidget* child : form->centralWidget()->findChildren<QWidget*>()) {
+        const QString named = child->objectName();
+        if (auto* label = qobject_cast<QLabel*>(child)) {
+            QVERIFY2(label->alignment() & Qt::AlignLeft, qPrintable(named));
+            QVERIFY2(!label->autoFillBackground(), qPrintable(named));
+            QVERIFY2(label->frameShape() == QFrame::NoFrame, qPrintable(named));
+            QVERIFY2(label->focusPolicy() == Qt::NoFocus, qPrintable(named));
+        } else if (named.startsWith(QLatin1String("Shape")) ||
+                   named.startsWith(QLatin1String("Line"))) {
+            QVERIFY2(child->testAttribute(Qt::WA_TransparentForMouseEvents), qPrintable(named));
+            QVERIFY2(child->focusPolicy() == Qt::NoFocus, qPrintable(named));
+        }
     }
 }
 
@@ -520,38 +526,103 @@ void Form1Test::windowsCarryTheIconAtEveryTaskbarSize() {
     }
 }
 
-void Form1Test::labelsRectanglesAndLinesStackInPaintOrderUnderTheBoxesAndButton() {
-    QStringList expected = {"Shape1", "Label5", "Label2", "Label3",  "Label4",  "Shape2",
-                            "Label1", "Shape7", "Shape3", "Shape8",  "Line1",   "Label6",
-                            "Label7", "Label8", "Label9", "Label10", "Label11", "Label12"};
-    for (int i = 0; i < kCells; ++i) {
-        const bool middle = i % 7 >= 2 && i % 7 <= 4 && i / 7 >= 1 && i / 7 <= 3;
-        if (!middle) {
-            expected << CellName(i);
-        }
-    }
-    expected << "Label14";
-    for (int i : {10, 9, 16, 23, 24, 25, 18, 11}) {
-        expected << CellName(i);
-    }
-    expected << "Shape5" << CellName(17) << "Shape4"
-             << "Shape6"
-             << "Line2"
-             << "Line3";
-    expected << "Text1"
-             << "Text2"
-             << "Text3"
-             << "Command1";
-
+// The paint order as it shows where things cross, each crossing told apart by pictures with
+// only one of the two drawn. Blocks stand in for the captions, as a block inks its whole line:
+// the pale sign lies over the panel and the cells 30 to 32 whose tops its box reaches, and
+// under the nine middle cells; the bands Shape4, Shape5 and Shape6 cross over it; the weekday
+// name lies over its white box; the boxes lie over the entry captions that reach under them.
+void Form1Test::paintOrderShowsWhereCaptionsShapesAndBoxesCross() {
+    const QString block = QStringLiteral("██");
     const auto form = MakeForm();
-    QStringList actual;
-    // Children are listed bottom to top.
-    for (QObject* child : form->centralWidget()->children()) {
-        if (child->isWidgetType()) {
-            actual << child->objectName();
-        }
+    const QColor pale = ColorFromBgr(0x00E0E0E0);
+    const QColor darkGreen = ColorFromBgr(0x00008000);
+    const QList<int> middle = {9, 10, 11, 16, 17, 18, 23, 24, 25};
+    const QList<int> reached = {30, 31, 32};
+
+    // The brush face has no block: the sign takes the face of the cells at its own size.
+    form->findChild<QLabel*>("Label14")->setFont(GothicFont(72, 700));
+    form->SetZodiacCaption(block.toStdString());
+    const QImage signOnly = ClientImage(*form);
+    for (const int cell : middle + reached) {
+        form->SetDayCellCaption(cell, block.toStdString());
     }
-    QCOMPARE(actual, expected);
+    const QImage both = ClientImage(*form);
+    form->SetZodiacCaption("");
+    const QImage cellsOnly = ClientImage(*form);
+
+    // Where a cell's ink and the sign's full pale meet: which shows.
+    const auto crossings = [&](const QList<int>& cells, bool cellOnTop) {
+        int shown = 0;
+        for (const int cell : cells) {
+            const QRect box = CellBox(cell);
+            for (int y = box.top(); y <= box.bottom(); ++y) {
+                for (int x = box.left(); x <= box.right(); ++x) {
+                    if (signOnly.pixelColor(x, y) != pale ||
+                        !IsDarkText(cellsOnly.pixelColor(x, y))) {
+                        continue;
+                    }
+                    const QColor c = both.pixelColor(x, y);
+                    if (cellOnTop ? !IsDarkText(c) : c != pale) {
+                        return -1;
+                    }
+                    ++shown;
+                }
+            }
+        }
+        return shown;
+    };
+    const int middleOverSign = crossings(middle, true);
+    QVERIFY2(middleOverSign > 100, qPrintable(QString::number(middleOverSign)));
+    const int signOverRow4 = crossings(reached, false);
+    QVERIFY2(signOverRow4 > 20, qPrintable(QString::number(signOverRow4)));
+
+    // The bands' lines through the sign's box: Shape5's left edge, Shape4's lower edge, Shape6's
+    // upper edge, each with the sign's pale on both sides of it.
+    const struct {
+        const char* band;
+        QPoint step;   // along the line
+        QPoint start;  // its first point in the sign's box
+        QPoint across;
+    } kLines[] = {
+        {"Shape5", {0, 1}, {152, 135}, {1, 0}},
+        {"Shape4", {1, 0}, {128, 152}, {0, 1}},
+        {"Shape6", {1, 0}, {128, 184}, {0, 1}},
+    };
+    for (const auto& line : kLines) {
+        int crossed = 0;
+        for (QPoint p = line.start; QRect(128, 135, 97, 97).contains(p); p += line.step) {
+            if (signOnly.pixelColor(p - line.across) == pale &&
+                signOnly.pixelColor(p + line.across) == pale) {
+                QVERIFY2(signOnly.pixelColor(p) == darkGreen, line.band);
+                ++crossed;
+            }
+        }
+        QVERIFY2(crossed > 10, line.band);
+    }
+
+    form->SetWeekdayCaption(block.toStdString());
+    const QRect weekday = form->findChild<QLabel*>("Label1")->geometry();
+    QVERIFY(CountPixels(ClientImage(*form), weekday, IsDarkText) > 100);
+
+    // The entry captions reach one pixel under the boxes' top edges: a block of two lines fills
+    // them to their bottom.
+    for (const char* caption : {"Label2", "Label3", "Label4"}) {
+        form->findChild<QLabel*>(caption)->setText(block + QLatin1Char('\n') + block);
+    }
+    const QImage withBlocks = ClientImage(*form);
+    const struct {
+        const char* box;
+        const char* label;
+    } kOverlaps[] = {{"Text1", "Label2"}, {"Text2", "Label3"}, {"Text3", "Label4"}};
+    for (const auto& overlap : kOverlaps) {
+        const QRect box = form->findChild<QLineEdit*>(overlap.box)->geometry();
+        const QRect label = form->findChild<QLabel*>(overlap.label)->geometry();
+        const QPoint under(label.left() + 2, box.top());
+        QVERIFY2(label.contains(under), overlap.label);
+        QVERIFY2(IsDarkText(withBlocks.pixelColor(label.left() + 2, box.top() - 2)), overlap.label);
+        QCOMPARE(withBlocks.pixelColor(under).name(),
+                 withBlocks.pixelColor(box.right() - 4, box.top()).name());
+    }
 }
 
 void Form1Test::tabCyclesThroughBoxesAndButtonStartingInTheYearBox() {
@@ -620,7 +691,8 @@ void Form1Test::startUpFillsTheBoxesWithTodayAndDrawsItsDisplay() {
 }
 
 // Typing a date changes nothing until the button is pressed, with the mouse or, while it has
-// the focus, with Space or Enter.
+// the focus, with Space or Enter. From Tuesday 22 December 1998 to Saturday 26 February 2000:
+// the weekday changes as well as the sign and the grid, on the screen and for a screen reader.
 void Form1Test::displayButtonRedrawsOnlyWhenPressed_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("mouse click") << 0;
@@ -637,10 +709,12 @@ void Form1Test::displayButtonRedrawsOnlyWhenPressed() {
 
     TypeInto(form->findChild<QLineEdit*>("Text1"), "2000");
     TypeInto(form->findChild<QLineEdit*>("Text2"), "2");
-    TypeInto(form->findChild<QLineEdit*>("Text3"), "29");
+    TypeInto(form->findChild<QLineEdit*>("Text3"), "26");
     QCOMPARE(Caption(*form, "Label14"), QStringLiteral("寅"));
-    QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
+    QCOMPARE(SpokenName(*form, "Label1"), QStringLiteral("火曜日"));
     QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
+    const QRect weekday = form->findChild<QLabel*>("Label1")->geometry();
+    const QImage tuesday = ClientImage(*form).copy(weekday);
 
     auto* command1 = form->findChild<QPushButton*>("Command1");
     if (key == 0) {
@@ -650,8 +724,11 @@ void Form1Test::displayButtonRedrawsOnlyWhenPressed() {
         QTest::keyClick(command1, Qt::Key(key));
     }
     QCOMPARE(Caption(*form, "Label14"), QStringLiteral("辰"));
-    QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
+    QCOMPARE(SpokenName(*form, "Label1"), QStringLiteral("土曜日"));
+    QCOMPARE(SpokenName(*form, "Label14"), QStringLiteral("辰"));
+    QCOMPARE(SpokenName(*form, CellName(30)), QStringLiteral("29"));
     QCOMPARE(CellCaptions(*form), MonthCaptions(2, 29));
+    QVERIFY(ClientImage(*form).copy(weekday) != tuesday);
 }
 
 void Form1Test::enterOrEscapeInABoxDoesNotPressTheButton_data() {

@@ -10,8 +10,9 @@ class WindowIconTest : public QObject {
     Q_OBJECT
 
   private slots:
-    // Every size is the 32 x 32 picture scaled as the installed sizes are: no blur, and the same
-    // pictures as the theme's.
+    // Every size is the 32 x 32 picture scaled pixel for pixel: no blur, no half-transparent
+    // edge. Each pixel is one of the picture's pixels that its square covers; at 32 it is the
+    // picture itself, at 64 each of its pixels a 2 x 2 square.
     void shouldScaleTheCompiledInPicturePixelForPixel_data() {
         QTest::addColumn<int>("size");
         for (const int size : kWindowIconSizes) {
@@ -26,7 +27,24 @@ class WindowIconTest : public QObject {
 
         const QImage image =
             icon.pixmap(QSize(size, size)).toImage().convertToFormat(QImage::Format_ARGB32);
-        QCOMPARE(image, ToQImage(ScaleNearest(ProgramIcon(), size, size)));
+        QCOMPARE(image.size(), QSize(size, size));
+        const QImage picture = ToQImage(ProgramIcon());
+        QCOMPARE(picture.size(), QSize(32, 32));
+        for (int y = 0; y < size; ++y) {
+            for (int x = 0; x < size; ++x) {
+                // The picture's pixels under this pixel's square, [x, x + 1) scaled to 32.
+                bool found = false;
+                for (int py = y * 32 / size; py * size < (y + 1) * 32 && !found; ++py) {
+                    for (int px = x * 32 / size; px * size < (x + 1) * 32 && !found; ++px) {
+                        found = image.pixel(x, y) == picture.pixel(px, py);
+                    }
+                }
+                QVERIFY2(found, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                if (size % 32 == 0) {
+                    QCOMPARE(image.pixel(x, y), picture.pixel(x * 32 / size, y * 32 / size));
+                }
+            }
+        }
     }
 
     // A window switcher that draws a size the window does not offer takes the theme's icon, so

@@ -1,7 +1,8 @@
 // Presses 表示 on the real main window many times with random and hostile texts (very long
 // strings, lone surrogates, control characters, right-to-left marks, emoji, numbers of ten
-// thousand digits) and checks that every press ends in a state the display action allows and
-// that memory does not grow once the caches are warm.
+// thousand digits) and checks that every press ends in a state the display action allows, that
+// the window paints what changed after each press, as it does for a user, and that memory does
+// not grow once the caches are warm.
 #include <malloc.h>
 #include <unistd.h>
 
@@ -33,8 +34,6 @@ using display_oracle::EntryTexts;
 constexpr int kPresses = TOKIMEKURI_SOAK_PRESSES;
 // Most messages are counted only; every this many goes through the real message box too.
 constexpr int kRealMessageEvery = 200;
-// The window is painted after every this many presses.
-constexpr int kPaintEvery = 1000000000;
 
 // Resident memory that is not backed by a file. Font and library files paged in when a rare
 // glyph is first drawn count as shared and say nothing about leaks; freed heap is given back
@@ -212,6 +211,20 @@ class TextMaker {
     }();
 };
 
+// Counts the paints of a widget.
+class PaintCounter final : public QObject {
+  public:
+    explicit PaintCounter(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
+
+    long paints = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
 std::string Shown(const std::string& text) {
     std::string shown;
     for (const char c : text.substr(0, 60)) {
@@ -284,6 +297,11 @@ void SoakTest::shouldEndEveryPressInAnAllowedStateWithoutGrowing() {
         cells[i] = form.findChild<QLabel*>(QStringLiteral("Label13(%1)").arg(i));
         QVERIFY(cells[i]);
     }
+    // The panel lies under the sign and every cell: a press that changes either paints it.
+    auto* shape1 = form.findChild<QWidget*>(QStringLiteral("Shape1"));
+    QVERIFY(shape1);
+    const PaintCounter panel(shape1);
+    long gridChanges = 0;
 
     // Every character the texts can hold is laid out once before memory is first measured, so
     // that the fonts, fallback faces and glyphs they need are loaded: on a machine with
@@ -317,23 +335,25 @@ void SoakTest::shouldEndEveryPressInAnAllowedStateWithoutGrowing() {
             QFAIL(report.c_str());
         }
 
-        if (press % kPaintEvery == 0) {
-            form.repaint();
-            QCoreApplication::processEvents();
-        }
+        // As the event loop does for a user, before the next press can come.
+        QCoreApplication::processEvents();
+        gridChanges += after.sign != before.sign || after.cells != before.cells;
         if (press == kPresses / 2) {
             halfwayResident = SettledResidentBytes(texts_);
         }
     }
     const long finalResident = SettledResidentBytes(texts_);
     qInfo(
-        "%d presses, %ld messages; anonymous resident memory before the first press %ld KiB, "
-        "halfway %ld KiB, at the end %ld KiB",
-        kPresses, form.allMessages, warmResident / 1024, halfwayResident / 1024,
-        finalResident / 1024);
+        "%d presses, %ld messages, %ld paints of the panel for %ld changes of the sign or the "
+        "grid; anonymous resident memory before the first press %ld KiB, halfway %ld KiB, at "
+        "the end %ld KiB",
+        kPresses, form.allMessages, panel.paints, gridChanges, warmResident / 1024,
+        halfwayResident / 1024, finalResident / 1024);
+    QVERIFY2(panel.paints >= gridChanges, "a press that changed the grid left it unpainted");
 #ifndef TOKIMEKURI_SOAK_SKIP_MEMORY_CHECK
     // A cache stops growing once it has seen everything; a leak goes on. Over the second half,
-    // a leak of 21 bytes a press passes the limit.
+    // a leak of 21 bytes a press passes the limit, as does one of some 60 bytes in each paint of
+    // the panel (some 20,000 of them).
     constexpr long kAllowedGrowth = 1024 * 1024;
     QVERIFY2(finalResident - halfwayResident <= kAllowedGrowth,
              "anonymous resident memory grew by more than 1 MiB over the second half");

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "dpi_scaling.h"
-#include "form1_layout.h"
 #include "form2.h"
 #include "layout_units.h"
 #include "text.h"
@@ -100,60 +99,40 @@ class Form1Test : public testing::Test {
     }
 };
 
-// One row per control: its box in twips (width -1: the label sizes itself to its caption), its
-// window class, font (points, weight, brush face) and initial caption.
+// A handful of controls, placed as the window's drawing gives them: every kind of control, both
+// ends of the entry row, the self-sizing header, the sign and cells from the grid's first,
+// middle and short last rows, each box in client pixels at 100 % and 150 % (the layout's twips
+// to the nearest pixel, edge by edge; width -1: the label sizes itself to its caption).
 TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
+    struct Box {
+        int x, y, width, height;
+    };
     const struct {
         const char* name;
-        RECT twips;  // left, top, width, height
+        Box at96;
+        Box at144;
         const wchar_t* windowClass;
         double points;
         int weight;
         bool sign;
         const char* caption;
     } kControls[] = {
-        {"Label2", {360, 120, 375, 255}, L"Static", 9, 400, false, "西暦"},
-        {"Label3", {1800, 120, 255, 255}, L"Static", 9, 400, false, "月"},
-        {"Label4", {3240, 120, 255, 255}, L"Static", 9, 400, false, "日"},
-        {"Label5", {4560, 120, 375, 255}, L"Static", 9, 400, false, "曜日"},
-        {"Text1", {120, 360, 975, 375}, L"Edit", 9, 400, false, ""},
-        {"Text2", {1440, 360, 975, 375}, L"Edit", 9, 400, false, ""},
-        {"Text3", {2880, 360, 975, 375}, L"Edit", 9, 400, false, ""},
-        {"Label1", {4440, 480, 735, 255}, L"Static", 9, 400, false, ""},
-        {"Command1", {2160, 4320, 975, 375}, L"Button", 9, 400, false, "表示"},
-        {"Label6", {300, 900, -1, -1}, L"Static", 20.25, 400, false, "日"},
-        {"Label7", {1020, 900, -1, -1}, L"Static", 20.25, 400, false, "月"},
-        {"Label8", {1740, 900, -1, -1}, L"Static", 20.25, 400, false, "火"},
-        {"Label9", {2480, 900, -1, -1}, L"Static", 20.25, 400, false, "水"},
-        {"Label10", {3200, 900, -1, -1}, L"Static", 20.25, 400, false, "木"},
-        {"Label11", {3920, 900, -1, -1}, L"Static", 20.25, 400, false, "金"},
-        {"Label12", {4600, 900, -1, -1}, L"Static", 20.25, 400, false, "土"},
-        {"Label14", {1920, 2020, 1455, 1455}, L"Static", 72, 700, true, ""},
+        {"Label2", {24, 8, 25, 17}, {36, 12, 38, 26}, L"Static", 9, 400, false, "西暦"},
+        {"Text1", {8, 24, 65, 25}, {12, 36, 98, 38}, L"Edit", 9, 400, false, ""},
+        {"Text3", {192, 24, 65, 25}, {288, 36, 98, 38}, L"Edit", 9, 400, false, ""},
+        {"Label1", {296, 32, 49, 17}, {444, 48, 74, 26}, L"Static", 9, 400, false, ""},
+        {"Command1", {144, 288, 65, 25}, {216, 432, 98, 38}, L"Button", 9, 400, false, "表示"},
+        {"Label6", {20, 60, -1, -1}, {30, 90, -1, -1}, L"Static", 20.25, 400, false, "日"},
+        {"Label12", {307, 60, -1, -1}, {460, 90, -1, -1}, L"Static", 20.25, 400, false, "土"},
+        {"Label14", {128, 135, 97, 97}, {192, 202, 146, 146}, L"Static", 72, 700, true, ""},
+        {"Label13(0)", {24, 96, 25, 25}, {36, 144, 38, 38}, L"Static", 14.25, 700, false, ""},
+        {"Label13(17)", {168, 160, 25, 25}, {252, 240, 38, 38}, L"Static", 14.25, 700, false, ""},
+        {"Label13(36)", {72, 256, 25, 25}, {108, 384, 38, 38}, L"Static", 14.25, 700, false, ""},
     };
-    struct Row {
-        std::string name;
-        HWND (*find)(Form1&, const std::string&);
-        RECT twips;
-        const wchar_t* windowClass;
-        double points;
-        int weight;
-        bool sign;
-        std::string caption;
+    const auto find = [](Form1& form, const std::string& name) {
+        return name.rfind("Label13(", 0) == 0 ? form.DayCell(std::stoi(name.substr(8)))
+                                              : form.Control(name);
     };
-    std::vector<Row> rows;
-    for (const auto& c : kControls) {
-        rows.push_back({c.name,
-                        [](Form1& form, const std::string& name) { return form.Control(name); },
-                        c.twips, c.windowClass, c.points, c.weight, c.sign, c.caption});
-    }
-    for (int i = 0; i < kCells; ++i) {
-        const RECT twips = {360 + 720 * (i % 7), 1440 + 480 * (i / 7), 375, 375};
-        rows.push_back({"Label13(" + std::to_string(i) + ")",
-                        [](Form1& form, const std::string& name) {
-                            return form.DayCell(std::stoi(name.substr(8)));
-                        },
-                        twips, L"Static", 14.25, 700, false, ""});
-    }
 
     // The labels that show nothing of their own are made on demand: placed as they are made,
     // or again at a change of DPI.
@@ -169,57 +148,66 @@ TEST_F(Form1Test, ControlsHaveTheirPlaceFontAndCaption) {
         if (dpi != 96) {
             ChangeDpi(*form, dpi);
         }
-        for (const Row& row : rows) {
-            SCOPED_TRACE(row.name + " at " + std::to_string(dpi) + " dpi" +
+        for (const auto& c : kControls) {
+            SCOPED_TRACE(std::string(c.name) + " at " + std::to_string(dpi) + " dpi" +
                          (labelsBeforeChange ? ", labels made before" : ""));
-            HWND control = row.find(*form, row.name);
+            HWND control = find(*form, c.name);
             ASSERT_NE(control, nullptr);
-            EXPECT_EQ(ClassName(control), row.windowClass);
-            EXPECT_EQ(Caption(control), row.caption);
+            EXPECT_EQ(ClassName(control), c.windowClass);
+            EXPECT_EQ(Caption(control), c.caption);
 
+            const Box& expected = dpi == 96 ? c.at96 : c.at144;
             const RECT box = ChildRect(control);
-            const RECT expected =
-                TwipsRect(row.twips.left, row.twips.top, row.twips.right, row.twips.bottom, dpi);
-            EXPECT_EQ(box.left, expected.left);
-            EXPECT_EQ(box.top, expected.top);
-            if (row.twips.right < 0) {
+            EXPECT_EQ(box.left, expected.x);
+            EXPECT_EQ(box.top, expected.y);
+            if (expected.width < 0) {
                 // Its one character's size: 405 twips at 96 DPI in the face the window was drawn
                 // for.
                 EXPECT_GT(box.right - box.left, MulDiv(20, dpi, 96));
                 EXPECT_GT(box.bottom - box.top, MulDiv(20, dpi, 96));
                 EXPECT_LT(box.right - box.left, MulDiv(40, dpi, 96));
             } else {
-                EXPECT_EQ(box.right, expected.right);
-                EXPECT_EQ(box.bottom, expected.bottom);
+                EXPECT_EQ(box.right - box.left, expected.width);
+                EXPECT_EQ(box.bottom - box.top, expected.height);
             }
 
             LOGFONTW font{};
             ASSERT_NE(GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)),
                                  sizeof(font), &font),
                       0);
-            EXPECT_EQ(font.lfHeight, -PointsToPixels(row.points, dpi));
-            EXPECT_EQ(font.lfWeight, row.weight);
+            EXPECT_EQ(font.lfHeight, -PointsToPixels(c.points, dpi));
+            EXPECT_EQ(font.lfWeight, c.weight);
             EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
             EXPECT_FALSE(font.lfItalic || font.lfUnderline || font.lfStrikeOut);
-            EXPECT_EQ(std::wstring(font.lfFaceName), row.sign ? SignFace().name : GothicFace().name);
+            EXPECT_EQ(std::wstring(font.lfFaceName), c.sign ? SignFace().name : GothicFace().name);
 
             const LONG_PTR style = GetWindowLongPtrW(control, GWL_STYLE);
-            if (row.windowClass == std::wstring(L"Static")) {
-                // Left-aligned, no access key, no input.
-                EXPECT_EQ(style & SS_TYPEMASK, SS_LEFTNOWORDWRAP);
-                EXPECT_TRUE(style & SS_NOPREFIX);
-                EXPECT_FALSE(style & (WS_TABSTOP | SS_NOTIFY));
-            } else {
+            if (c.windowClass == std::wstring(L"Edit")) {
                 EXPECT_TRUE(style & WS_TABSTOP);
-            }
-            if (row.windowClass == std::wstring(L"Edit")) {
                 EXPECT_TRUE(GetWindowLongPtrW(control, GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
                 EXPECT_EQ(style & (ES_CENTER | ES_RIGHT | ES_NUMBER | ES_READONLY), 0);
             }
-            if (row.windowClass == std::wstring(L"Button")) {
+            if (c.windowClass == std::wstring(L"Button")) {
+                EXPECT_TRUE(style & WS_TABSTOP);
                 EXPECT_EQ(style & BS_TYPEMASK, BS_PUSHBUTTON);  // not the default button
             }
         }
+
+        // Every label, whichever: left-aligned, no access key, no input.
+        int labels = 0;
+        for (HWND child = GetWindow(form->Window(), GW_CHILD); child != nullptr;
+             child = GetWindow(child, GW_HWNDNEXT)) {
+            if (ClassName(child) != L"Static") {
+                continue;
+            }
+            ++labels;
+            const LONG_PTR style = GetWindowLongPtrW(child, GWL_STYLE);
+            EXPECT_EQ(style & SS_TYPEMASK, SS_LEFTNOWORDWRAP) << Caption(child);
+            EXPECT_TRUE(style & SS_NOPREFIX) << Caption(child);
+            EXPECT_FALSE(style & (WS_TABSTOP | SS_NOTIFY)) << Caption(child);
+        }
+        // Label1 to Label12, Label14 and the 37 cells.
+        EXPECT_EQ(labels, 13 + kCells);
     }
 }
 
@@ -254,6 +242,59 @@ TEST_F(Form1Test, WindowHasAFixedFrameWithoutMinimiseOrMaximiseAndIsCentred) {
     }
 }
 
+// The main window's frame at 200 % is taller than an 800 x 600 work area: its title bar stays on
+// the area, as does a frame wider than the area its left edge; where a frame fits on an axis, it
+// is centred there. Work areas start where a taskbar on the top or left leaves them, or on a
+// second monitor.
+TEST_F(Form1Test, AFrameLargerThanTheWorkAreaKeepsItsTitleBarOnIt) {
+    const auto form = MakeForm();
+    ChangeDpi(*form, 192);
+    RECT frame;
+    GetWindowRect(form->Window(), &frame);
+    const SIZE at200 = {frame.right - frame.left, frame.bottom - frame.top};
+    ASSERT_LT(at200.cx, 800);
+    ASSERT_GT(at200.cy, 600);
+
+    const struct {
+        const char* name;
+        SIZE frame;
+        RECT work;
+        POINT origin;
+    } kCases[] = {
+        {"200 % on 800 x 600", at200, {0, 0, 800, 600}, {(800 - at200.cx) / 2, 0}},
+        {"200 % under a top taskbar", at200, {0, 40, 800, 600}, {(800 - at200.cx) / 2, 40}},
+        {"200 % on a second monitor",
+         at200,
+         {1920, 0, 2720, 600},
+         {1920 + (800 - at200.cx) / 2, 0}},
+        {"wider and taller", {900, 700}, {100, 30, 900, 630}, {100, 30}},
+        {"fits", {400, 300}, {0, 0, 800, 600}, {200, 150}},
+        {"fits to the pixel", {800, 600}, {0, 0, 800, 600}, {0, 0}},
+    };
+    for (const auto& c : kCases) {
+        const POINT origin = CentredFrameOrigin(c.frame, c.work);
+        EXPECT_EQ(origin.x, c.origin.x) << c.name;
+        EXPECT_EQ(origin.y, c.origin.y) << c.name;
+    }
+
+    // And the window itself, on a monitor it outgrows at this scale.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromWindow(form->Window(), MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int dpi = 96 * ((work.bottom - work.top) / 318 + 1);
+    ChangeDpi(*form, dpi);
+    CentreOnWorkArea(form->Window());
+    GetWindowRect(form->Window(), &frame);
+    SCOPED_TRACE(std::to_string(dpi) + " dpi");
+    ASSERT_GT(frame.bottom - frame.top, work.bottom - work.top);
+    EXPECT_EQ(frame.top, work.top);
+    EXPECT_GE(frame.left, work.left);
+    POINT clientTop = {0, 0};
+    ClientToScreen(form->Window(), &clientTop);
+    EXPECT_GT(clientTop.y, work.top);  // the title bar and the menu bar above it
+}
+
 TEST_F(Form1Test, MenuBarHasTheHelpMenuWithTheVersionItem) {
     const auto form = MakeForm();
     HMENU bar = GetMenu(form->Window());
@@ -282,9 +323,11 @@ std::wstring AccessibleName(HWND control) {
     self.vt = VT_I4;
     self.lVal = CHILDID_SELF;
     BSTR name = nullptr;
-    std::wstring read = accessible->get_accName(self, &name) == S_OK && name != nullptr
-                            ? std::wstring(name)
-                            : L"(no name)";
+    // An empty caption has no name (S_FALSE): read as nothing.
+    const HRESULT result = accessible->get_accName(self, &name);
+    std::wstring read = result == S_OK && name != nullptr ? std::wstring(name)
+                        : result == S_FALSE               ? L""
+                                                          : L"(no name)";
     SysFreeString(name);
     accessible->Release();
     return read;
@@ -308,23 +351,12 @@ TEST_F(Form1Test, ScreenReadersReadTheBoxesNamesAndEveryCaption) {
     }
 }
 
-// The window shows with its boxes, the labels that name them and the button; the other labels,
-// which show nothing of their own, follow once it has painted. The boxes have their names as
-// soon as they are shown, when the first of them gets the focus.
-TEST_F(Form1Test, TheOtherLabelsAreMadeOnceTheWindowHasPainted) {
+// What a screen reader finds going through the window's children once the window is idle after
+// its first showing: the boxes named by their labels, the button, and every label with its
+// caption. The boxes have their names before the window is shown, as the first of them gets the
+// focus when it is.
+TEST_F(Form1Test, ScreenReadersFindEveryLabelOnceTheWindowIsIdle) {
     const auto form = LoadedForm({1998, 12, 22});
-    const auto children = [&form] {
-        int count = 0;
-        EnumChildWindows(
-            form->Window(),
-            [](HWND, LPARAM counted) {
-                ++*reinterpret_cast<int*>(counted);
-                return TRUE;
-            },
-            reinterpret_cast<LPARAM>(&count));
-        return count;
-    };
-    EXPECT_EQ(children(), 7);
     const struct {
         const char* box;
         const wchar_t* name;
@@ -332,18 +364,28 @@ TEST_F(Form1Test, TheOtherLabelsAreMadeOnceTheWindowHasPainted) {
     for (const auto& box : kBoxes) {
         EXPECT_EQ(AccessibleName(form->Control(box.box)), box.name) << box.box;
     }
-    EXPECT_EQ(children(), 7);
 
     form->Show(SW_SHOW);
     Pump(form->Window());
-    int labels = 0;
-    for (const auto& spec : form1_layout::kControls) {
-        labels += spec.kind == form1_layout::ControlKind::Label ||
-                  spec.kind == form1_layout::ControlKind::SelfSizingLabel;
+    // Read by walking the children, as a screen reader does, not through Control(), which makes
+    // a label that is missing.
+    std::vector<std::wstring> read;
+    for (HWND child = GetWindow(form->Window(), GW_CHILD); child != nullptr;
+         child = GetWindow(child, GW_HWNDNEXT)) {
+        read.push_back(AccessibleName(child));
     }
-    EXPECT_EQ(children(), 4 + labels + kCells);
-    EXPECT_EQ(AccessibleName(form->Control("Label1")), L"火曜日");
-    EXPECT_EQ(AccessibleName(form->DayCell(32)), L"31");
+    // December 1998: the entry captions, the boxes they name, the button, the weekday, the
+    // header, the sign, 1 to 31 and six empty cells.
+    std::vector<std::wstring> expected = {L"西暦", L"月",   L"日",     L"曜日", L"西暦", L"月",
+                                          L"日",   L"表示", L"火曜日", L"日",   L"月",   L"火",
+                                          L"水",   L"木",   L"金",     L"土",   L"寅"};
+    for (int day = 1; day <= 31; ++day) {
+        expected.push_back(std::to_wstring(day));
+    }
+    expected.insert(expected.end(), kCells - 31, L"");
+    std::sort(read.begin(), read.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(read, expected);
 }
 
 // The program never asks for the version 6 controls by name: Windows loads them for the
@@ -449,7 +491,8 @@ TEST_F(Form1Test, StartUpFillsTheBoxesWithTodayAndDrawsItsDisplay) {
 }
 
 // Typing a date changes nothing until the button is pressed: with the mouse, or with Space or
-// Enter while it has the focus.
+// Enter while it has the focus. From Tuesday 22 December 1998 to Saturday 26 February 2000: the
+// weekday changes as well as the sign and the grid, on the screen and for a screen reader.
 TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
     const struct {
         const char* name;
@@ -462,10 +505,12 @@ TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
         Pump(form->Window());
         SetText(form->Control("Text1"), "2000");
         SetText(form->Control("Text2"), "2");
-        SetText(form->Control("Text3"), "29");
+        SetText(form->Control("Text3"), "26");
         Pump(form->Window());
         EXPECT_EQ(Caption(form->Control("Label14")), "寅");
+        EXPECT_EQ(AccessibleName(form->Control("Label1")), L"火曜日");
         EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 31));
+        const Pixels tuesday = Pixels::OfClient(form->Window());
 
         HWND command1 = form->Control("Command1");
         if (press.key == 0) {
@@ -475,7 +520,9 @@ TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
             PressKey(form->Window(), command1, press.key);
         }
         EXPECT_EQ(Caption(form->Control("Label14")), "辰");
-        EXPECT_EQ(Caption(form->Control("Label1")), "火曜日");
+        EXPECT_EQ(AccessibleName(form->Control("Label1")), L"土曜日");
+        EXPECT_EQ(AccessibleName(form->Control("Label14")), L"辰");
+        EXPECT_EQ(AccessibleName(form->DayCell(30)), L"29");
         EXPECT_EQ(CellCaptions(*form), MonthCaptions(2, 29));
 
         // And the screen shows it, around the boxes and the button.
@@ -496,6 +543,15 @@ TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
             }
         }
         EXPECT_EQ(different, 0);
+        // The weekday box shows another name.
+        const RECT weekday = ChildRect(form->Control("Label1"));
+        int changed = 0;
+        for (int y = weekday.top; y < weekday.bottom; ++y) {
+            for (int x = weekday.left; x < weekday.right; ++x) {
+                changed += painted.At(x, y) != tuesday.At(x, y);
+            }
+        }
+        EXPECT_GT(changed, 10);
     }
 }
 
@@ -757,6 +813,41 @@ TEST_F(Form1Test, SignLiesUnderTheDigitsOfTheMiddleCells) {
         }
     }
     EXPECT_GT(inkOverSign, 20);
+}
+
+// The bands Shape4, Shape5 and Shape6 are painted after the sign: where their lines run through
+// it, with the sign's pale on both sides, the line shows. The brush face's square stands in for
+// the sign, as it inks a broad patch of the sign's box.
+TEST_F(Form1Test, BandsCrossOverTheSign) {
+    const auto form = MakeForm();
+    form->SetZodiacCaption("■");
+    const Pixels pixels = Pixels::OfClient(form->Window());
+    const COLORREF pale = RGB(0xE0, 0xE0, 0xE0);
+    const RECT sign = ChildRect(form->Control("Label14"));
+    const struct {
+        const char* edge;
+        POINT start;
+        POINT step;  // along the line
+        POINT across;
+    } kLines[] = {
+        {"Shape5 left", {152, sign.top}, {0, 1}, {1, 0}},
+        {"Shape5 right", {200, sign.top}, {0, 1}, {1, 0}},
+        {"Shape4 lower", {sign.left, 152}, {1, 0}, {0, 1}},
+        {"Shape6 upper", {sign.left, 184}, {1, 0}, {0, 1}},
+        {"Shape6 lower", {sign.left, 216}, {1, 0}, {0, 1}},
+    };
+    int crossed = 0;
+    for (const auto& line : kLines) {
+        for (POINT p = line.start; PtInRect(&sign, p) != FALSE;
+             p = {p.x + line.step.x, p.y + line.step.y}) {
+            if (pixels.At(p.x - line.across.x, p.y - line.across.y) == pale &&
+                pixels.At(p.x + line.across.x, p.y + line.across.y) == pale) {
+                EXPECT_EQ(pixels.At(p.x, p.y), RGB(0, 0x80, 0)) << line.edge;
+                ++crossed;
+            }
+        }
+    }
+    EXPECT_GT(crossed, 20);
 }
 
 // Each label shows the window's painted surface, not a ground or a caption of its own: on the

@@ -37,6 +37,15 @@ void SizeFrameToClient(HWND window, int width, int height, int dpi) {
     }
 }
 
+POINT CentredFrameOrigin(SIZE frame, const RECT& work) {
+    // An axis the frame does not fit on starts at the area's edge, so that the title bar and
+    // the system menu stay on the screen; what hangs over goes past the right or bottom edge.
+    const auto start = [](LONG low, LONG high, LONG length) {
+        return length <= high - low ? low + (high - low - length) / 2 : low;
+    };
+    return {start(work.left, work.right, frame.cx), start(work.top, work.bottom, frame.cy)};
+}
+
 void CentreOnWorkArea(HWND window, HWND onMonitorOf) {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
@@ -45,10 +54,8 @@ void CentreOnWorkArea(HWND window, HWND onMonitorOf) {
         &monitor);
     RECT frame;
     GetWindowRect(window, &frame);
-    const RECT& work = monitor.rcWork;
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    SetWindowPos(window, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, 0, 0,
+    const POINT origin =
+        CentredFrameOrigin({frame.right - frame.left, frame.bottom - frame.top}, monitor.rcWork);
+    SetWindowPos(window, nullptr, origin.x, origin.y, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

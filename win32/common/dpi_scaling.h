@@ -18,6 +18,11 @@ int PointsToPixels(double points, int dpi);
 // width x height pixels at `dpi`; its top-left corner stays.
 void SizeFrameToClient(HWND window, int width, int height, int dpi);
 
-// Moves the window so that its whole frame is centred on the work area (the screen less the
-// taskbar) of the monitor it is on, or of `onMonitorOf`'s monitor when given.
+// Where a frame of `frame` size goes on a work area: centred along each axis where it fits,
+// from the area's left or top edge where it does not, so that its title bar stays on the
+// screen.
+POINT CentredFrameOrigin(SIZE frame, const RECT& work);
+
+// Moves the window to CentredFrameOrigin on the work area (the screen less the taskbar) of the
+// monitor it is on, or of `onMonitorOf`'s monitor when given.
 void CentreOnWorkArea(HWND window, HWND onMonitorOf = nullptr);
