@@ -12,18 +12,10 @@ fail() {
     exit 1
 }
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tokimekuri-reproducible.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-root="$work/トキメクリ の ビルド"
-copy=$root/tokimekuri
-mkdir -p "$copy"
-# The sources as they stand (tracked and new files, nothing ignored, so no build folders), built
-# as scripts/package.sh builds them; lintian, which package.sh runs too, has its own test.
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-    (cd "$source_dir" && while IFS= read -r -d '' file; do
-        [[ -e $file ]] && printf '%s\0' "$file"
-    done) |
-    tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" -xf -
+# shellcheck source=../second_build.sh
+source "$(dirname "$0")/../second_build.sh"
+# Built as scripts/package.sh builds them; lintian, which package.sh runs too, has its own test.
+copy_sources_to_second_root "$source_dir" tokimekuri
 # A locale other than this one's, where there is one.
 locale=C.UTF-8
 [[ ${LC_ALL:-${LANG:-}} == C.UTF-8 ]] && locale -a 2>/dev/null | grep -qix 'ja_JP.utf8' &&

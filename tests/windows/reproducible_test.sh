@@ -15,17 +15,9 @@ release_date=$2
 shift 2
 first=("$(realpath "$1")" "$(realpath "$2")" "$(realpath "$3")")
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/tokimekuri-reproducible.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-root="$work/トキメクリ の ビルド"
-copy=$root/source
-mkdir -p "$copy"
-# The sources as they stand (tracked and new files, nothing ignored, so no build folders).
-git -C "$source_dir" ls-files -z --cached --others --exclude-standard |
-    (cd "$source_dir" && while IFS= read -r -d '' file; do
-        [[ -e $file ]] && printf '%s\0' "$file"
-    done) |
-    tar -C "$source_dir" --null -T - -cf - | tar -C "$copy" -xf -
+# shellcheck source=../second_build.sh
+source "$(dirname "$0")/../second_build.sh"
+copy_sources_to_second_root "$source_dir" source
 
 epoch=$("$source_dir/packaging/windows/with_source_date_epoch.sh" "$source_dir" "$release_date" \
     printenv SOURCE_DATE_EPOCH)
