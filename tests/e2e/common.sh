@@ -37,3 +37,29 @@ reap() {
     exit_status=0
     wait "$1" || exit_status=$?
 }
+
+# Fails unless every TOOL is on the PATH.
+#   need_tools TOOL...
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
+    done
+}
+
+# Makes $work, a scratch folder, and at exit ends the processes whose ids the variables NAME...
+# hold by then and removes the folder.
+#   scratch_folder_ending NAME...
+scratch_folder_ending() {
+    work=$(mktemp -d)
+    ended_at_exit=("$@")
+    trap end_scratch EXIT
+}
+end_scratch() {
+    local name
+    for name in "${ended_at_exit[@]}"; do
+        [[ -n ${!name:-} ]] && kill "${!name}" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}

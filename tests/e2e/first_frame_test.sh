@@ -17,22 +17,11 @@ source "$(dirname "$0")/window_managers.sh"
 
 wm=$1
 program=$2
-for tool in xdotool xprop xwininfo import convert; do
-    command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
-done
+need_tools xdotool xprop xwininfo import convert
 
-work=$(mktemp -d)
-pid=
-wm_pid=
-cleanup() {
-    local process
-    for process in "$pid" "$wm_pid"; do
-        [[ -n $process ]] && kill "$process" 2>/dev/null || true
-    done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+# shellcheck disable=SC2034  # ended at exit by name
+pid= wm_pid=
+scratch_folder_ending pid wm_pid
 on_fail() {
     echo "--- $wm's output:" >&2
     tail -n 20 "$work/wm.log" >&2
