@@ -20,7 +20,7 @@ program=$2
 need_tools xdotool xprop xwininfo import convert
 
 # shellcheck disable=SC2034  # ended at exit by name
-pid= wm_pid=
+pid='' wm_pid=''
 scratch_folder_ending pid wm_pid
 on_fail() {
     echo "--- $wm's output:" >&2

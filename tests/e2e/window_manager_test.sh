@@ -25,7 +25,7 @@ need_tools xdotool xprop xwininfo xrandr
 [[ $wm != fluxbox ]] || need_tools fluxbox-remote
 
 # shellcheck disable=SC2034  # ended at exit by name
-pid= wm_pid= keeper_pid=
+pid='' wm_pid='' keeper_pid=''
 scratch_folder_ending pid wm_pid keeper_pid
 on_fail() {
     echo "--- $wm's output:" >&2
@@ -37,6 +37,7 @@ shot() { [[ -z ${E2E_KEEP_SHOTS:-} ]] || import -window root "$E2E_KEEP_SHOTS/$w
 # The server starts afresh when its last client leaves; one that stays keeps the monitors made
 # below.
 xprop -root -spy _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 &
+# shellcheck disable=SC2034  # ended at exit by name
 keeper_pid=$!
 
 start_window_manager "$wm" "$work"
