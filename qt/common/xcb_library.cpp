@@ -2,7 +2,7 @@
 
 #include <dlfcn.h>
 
-#include <type_traits>
+#include "library_symbol.h"
 
 namespace {
 
@@ -13,9 +13,7 @@ Xcb Load() {
         return xcb;
     }
     const auto find = [library](auto& function, const char* name) {
-        function =
-            reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(library, name));
-        return function != nullptr;
+        return FindSymbol(library, function, name);
     };
     const bool all = find(xcb.intern_atom, "xcb_intern_atom") &&
                      find(xcb.intern_atom_reply, "xcb_intern_atom_reply") &&

@@ -5,7 +5,8 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <type_traits>
+
+#include "library_symbol.h"
 
 namespace {
 
@@ -35,9 +36,7 @@ struct WaylandClient {
             return client;
         }
         const auto find = [library](auto& symbol, const char* name) {
-            symbol =
-                reinterpret_cast<std::remove_reference_t<decltype(symbol)>>(dlsym(library, name));
-            return symbol != nullptr;
+            return FindSymbol(library, symbol, name);
         };
         const bool all = find(client.display_connect, "wl_display_connect") &&
                          find(client.display_disconnect, "wl_display_disconnect") &&
