@@ -23,7 +23,7 @@ struct Face {
 // faces of its metrics, then any other Japanese Gothic face, placed by its own ascent on the
 // baseline the first would give (GothicBaseline).
 inline constexpr Face kGothicFaces[] = {
-    // The described face, by its name and by its English one.
+    // ＭＳ Ｐゴシック, the face the windows were drawn for, by its name and by its English one.
     {"ＭＳ Ｐゴシック", Platform::Both},
     {"MS PGothic", Platform::Both},
     // Its metrics: Windows' interface face of the same design, and Debian's (fonts-ipafont-gothic).
@@ -51,38 +51,38 @@ inline constexpr Face kSignFaces[] = {
     {"青柳衡山フォントT", Platform::Win32},
 };
 
-// The described face's vertical metrics, in its units: 256 to the em, of which 220 above the
+// ＭＳ Ｐゴシック's vertical metrics, in its units: 256 to the em, of which 220 above the
 // baseline and 36 below.
-inline constexpr int kDescribedUnitsPerEm = 256;
-inline constexpr int kDescribedAscent = 220;
-inline constexpr int kDescribedDescent = 36;
+inline constexpr int kGothicUnitsPerEm = 256;
+inline constexpr int kGothicAscent = 220;
+inline constexpr int kGothicDescent = 36;
 
-// How far below the top of its box a caption's baseline lies, for an em of `emPixels`: where the
-// described face puts it, to the nearest pixel, whatever face draws it. A taller face placed from
+// How far below the top of its box a caption's baseline lies, for an em of `emPixels`: where
+// ＭＳ Ｐゴシック puts it, to the nearest pixel, whatever face draws it. A taller face placed from
 // its own top would push its text down and out of the box.
 constexpr int GothicBaseline(int emPixels) {
-    return (2 * emPixels * kDescribedAscent + kDescribedUnitsPerEm) / (2 * kDescribedUnitsPerEm);
+    return (2 * emPixels * kGothicAscent + kGothicUnitsPerEm) / (2 * kGothicUnitsPerEm);
 }
 
-// The height of one line in the described face: its ascent and descent, each rounded.
+// The height of one line in ＭＳ Ｐゴシック: its ascent and descent, each rounded.
 constexpr int GothicLineHeight(int emPixels) {
     return GothicBaseline(emPixels) +
-           (2 * emPixels * kDescribedDescent + kDescribedUnitsPerEm) / (2 * kDescribedUnitsPerEm);
+           (2 * emPixels * kGothicDescent + kGothicUnitsPerEm) / (2 * kGothicUnitsPerEm);
 }
 
 // How far below the top of a box `boxHeight` high a caption's baseline lies, for a face whose
-// glyphs reach `inkAbove` pixels above the baseline and `inkBelow` below it: where the described
+// glyphs reach `inkAbove` pixels above the baseline and `inkBelow` below it: where ＭＳ Ｐゴシック
 // face puts it, moved down only as far as the tallest glyph needs to stay below the box's top,
 // or up as far as the deepest needs to stay above its bottom; a box too low for both keeps the
 // top.
 constexpr int CaptionBaseline(int emPixels, int inkAbove, int inkBelow, int boxHeight) {
-    const int described = GothicBaseline(emPixels);
+    const int ownPlace = GothicBaseline(emPixels);
     const int deepest = boxHeight - inkBelow;
-    const int placed = described < deepest ? described : deepest;
+    const int placed = ownPlace < deepest ? ownPlace : deepest;
     return placed > inkAbove ? placed : inkAbove;
 }
 
-static_assert(CaptionBaseline(12, 9, 2, 17) == 10);    // the described face's own place
+static_assert(CaptionBaseline(12, 9, 2, 17) == 10);    // ＭＳ Ｐゴシック's own place
 static_assert(CaptionBaseline(12, 11, 2, 17) == 11);   // a taller glyph: lower
 static_assert(CaptionBaseline(19, 10, 12, 25) == 13);  // a deeper one: higher
 static_assert(CaptionBaseline(12, 11, 8, 17) == 11);   // a box too low for both: the top kept

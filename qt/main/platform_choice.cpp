@@ -17,8 +17,8 @@ namespace {
 // WAYLAND_DISPLAY, where both are at hand: where the compositor leaves the title bars to its
 // clients, Xwayland gives the window the desktop's own title bar with only the buttons it has
 // (GNOME). Not on weston, whose X11 window manager puts every frame at 32,32 instead of
-// centring it. False where the compositor does not answer, so that Qt tries
-// it first and says why it fails.
+// centring it. False where the compositor does not answer, so that Qt tries it first and says
+// why it fails.
 bool PrefersXwayland() {
 #if defined(TOKIMEKURI_HAVE_WAYLAND)
     const auto& globals = WaylandGlobals();

@@ -18,7 +18,7 @@
 
 // Every caption of both windows in the one Japanese Gothic face that this run's Wine prefix was
 // given (TOKIMEKURI_TEST_FACE names it; empty: the prefix has none), read from what the windows
-// paint: whole inside its box, off the grid lines, on the baseline the described face gives
+// paint: whole inside its box, off the grid lines, on the baseline ＭＳ Ｐゴシック gives
 // it, and never in the brush face of the sign.
 namespace {
 
@@ -121,7 +121,7 @@ Font InFace(HFONT font, const LayoutFace& face) {
     return Font(CreateFontIndirectW(&like));
 }
 
-// How far from the described baseline a caption is looked for.
+// How far from the baseline of ＭＳ Ｐゴシック a caption is looked for.
 constexpr int kReach = 8;
 
 // A caption as one of the windows shows it: `shown` is its ink in the window's picture, `box`
@@ -134,22 +134,21 @@ void ExpectWholeOnItsBaseline(HWND window, HWND label, const RECT& box, const In
     LOGFONTW logFont{};
     ASSERT_NE(GetObjectW(font, sizeof(logFont), &logFont), 0);
     ASSERT_EQ(std::wstring(logFont.lfFaceName), GothicFace().name);
-    const int described = box.top + window_faces::GothicBaseline(-logFont.lfHeight);
+    const int expected = box.top + window_faces::GothicBaseline(-logFont.lfHeight);
 
-    // The window shows the whole caption in that face on one baseline: the described face's,
-    // or next to it where the face's glyphs reach further than the described face's. Smoothed
+    // The window shows the whole caption in that face on one baseline: that of ＭＳ Ｐゴシック,
+    // or next to it where the face's glyphs reach further than those of ＭＳ Ｐゴシック. Smoothed
     // edges over another ground may differ by a few pixels, a shifted line by many.
     ASSERT_GT(shown.Count(), 0) << "not shown";
-    int baseline = described - kReach;
+    int baseline = expected - kReach;
     Ink whole = Ink::Drawn(window, font, caption, box.left, baseline);
     const auto slack = [&] { return std::max(2, whole.Count() / 20); };
     const auto matches = [&] { return shown.Unlike(whole) <= slack(); };
-    while (!matches() && baseline < described + kReach) {
+    while (!matches() && baseline < expected + kReach) {
         whole = Ink::Drawn(window, font, caption, box.left, ++baseline);
     }
-    ASSERT_TRUE(matches()) << "not the whole caption in its font on any baseline near "
-                           << described;
-    EXPECT_LE(std::abs(baseline - described), 1);
+    ASSERT_TRUE(matches()) << "not the whole caption in its font on any baseline near " << expected;
+    EXPECT_LE(std::abs(baseline - expected), 1);
     EXPECT_EQ(whole.Count(), whole.Within(box)) << "cut by its box";
     for (const RECT& line : lines) {
         EXPECT_EQ(whole.Within(line), 0) << "on a line at " << line.top;

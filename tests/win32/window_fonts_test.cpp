@@ -11,7 +11,7 @@
 #include "text.h"
 
 // The faces are the first installed of their lists. Under Wine on Debian, with every Japanese
-// Gothic face the tests install, that is IPAPGothic, of the described face's metrics, ahead of
+// Gothic face the tests install, that is IPAPGothic, of the metrics of ＭＳ Ｐゴシック, ahead of
 // BIZ UDPGothic and Noto Sans CJK JP; the sign's is the brush face shipped beside the program,
 // loaded for the program alone.
 namespace {
@@ -60,7 +60,7 @@ TEST(WindowFonts, EachFaceIsTheFirstInstalledOfItsList) {
     }
 }
 
-TEST(WindowFonts, TheGothicFaceIsOfTheDescribedMetricsBeforeTheOtherJapaneseFaces) {
+TEST(WindowFonts, TheGothicFaceHasTheMetricsOfMsPGothicBeforeTheOtherJapaneseFaces) {
     EXPECT_EQ(GothicFace(), (LayoutFace{L"IPAPGothic", SHIFTJIS_CHARSET}));
     // The very file, not a face Wine substitutes for the name.
     const std::string file = FontFileOf(CreateLayoutFont(GothicFace(), 9, 400, 96));

@@ -48,7 +48,7 @@ const SignChoice& Sign() {
     static const SignChoice choice = [] {
         const std::vector<std::wstring> faces = FacesOf(window_faces::kSignFaces);
         SignChoice sign;
-        // The described face before anything is loaded, the shipped one once it is.
+        // The face the sign was drawn for before anything is loaded, the shipped one once it is.
         sign.face.name = FirstInstalledFace(std::span(faces).first(1));
         if (sign.face.name.empty()) {
             sign.shippedLoaded = LoadShippedBrushFace();

@@ -11,13 +11,13 @@
 // The two faces of the windows, each resolved once per process from the lists of
 // window_faces.h that Windows looks for, each face looked up by its name for the Japanese
 // character set (never by listing every face: that costs Wine some milliseconds at each start):
-//   Gothic: the described face, the faces of its metrics, any other Japanese Gothic face; with
+//   Gothic: ＭＳ Ｐゴシック, the faces of its metrics, any other Japanese Gothic face; with
 //           none, the system's message font (NONCLIENTMETRICS lfMessageFont) in its own
 //           character set, so that Windows draws it and links it to whatever Japanese face it
 //           has; never the brush face, which the sign may have loaded for this process.
-//   Sign:   the described brush face, else the one shipped beside the program
+//   Sign:   the brush face it was drawn for, else the one shipped beside the program
 //           (kShippedBrushFile, loaded for this process only), else the Gothic face.
-// Whatever the face, its captions stand on the baseline the described face gives them, as far as
+// Whatever the face, its captions stand on the baseline ＭＳ Ｐゴシック gives them, as far as
 // the face's glyphs stay inside their boxes (window_faces::CaptionBaseline), and are narrowed
 // where a face is wider than a box (CreateFittedFont).
 
