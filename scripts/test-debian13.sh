@@ -5,7 +5,8 @@
 # workflow, which builds the Debian package, checks it with lintian and installs it. Everything
 # it mounted is unmounted and the folder removed at the end, also when a step fails or the run
 # is interrupted.
-#   scripts/test-debian13.sh
+#   scripts/test-debian13.sh          the ci workflow, as CI runs it
+#   scripts/test-debian13.sh --full   every test, as scripts/test.sh runs them on Debian 12
 # The chroot's package downloads stay in $TOKIMEKURI_DEBIAN13_CACHE (default
 # /var/cache/tokimekuri/debian13) for the next run on this machine; both debootstrap and apt
 # check every cached package against the archive's checksums, so an old or missing cache only
@@ -14,6 +15,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
+case "${1:-}" in
+    "") full=false ;;
+    --full) full=true ;;
+    *) echo "usage: $0 [--full]" >&2; exit 2 ;;
+esac
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap, chroot and mounts" >&2; exit 1; }
 scripts/install-deps.sh test-debian13
 
@@ -152,6 +158,12 @@ inside() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         bash -c "cd $sources && $1"
 }
-step "scripts/install-deps.sh test-ci" inside 'scripts/install-deps.sh test-ci'
-lists_read=true
-step "cmake --workflow --preset ci" inside 'cmake --workflow --preset ci'
+if $full; then
+    # The script installs every test's packages itself, then runs the four workflows.
+    step "scripts/test.sh" inside 'scripts/test.sh'
+    lists_read=true
+else
+    step "scripts/install-deps.sh test-ci" inside 'scripts/install-deps.sh test-ci'
+    lists_read=true
+    step "cmake --workflow --preset ci" inside 'cmake --workflow --preset ci'
+fi
