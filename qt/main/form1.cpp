@@ -21,6 +21,7 @@
 #include "form1_layout.h"
 #include "form2.h"
 #include "line_control.h"
+#include "menu_key_replay.h"
 #include "module1.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
@@ -230,6 +231,7 @@ void Form1::CreateControls(QWidget* client) {
 }
 
 void Form1::CreateMenu() {
+    qApp->installEventFilter(new MenuKeyReplayFilter(this));
     QMenu* mnuhelp = menuBar()->addMenu(Utf8(kHelpMenuCaption));
     mnuhelp->setObjectName(Utf8(kHelpMenuName));
     QAction* mnuver = mnuhelp->addAction(Utf8(kVersionItemCaption));

@@ -3,7 +3,7 @@
 # going through speech-dispatcher into ALSA's null device, and the test listens to what it
 # says in its debug log (its "SPEECH OUTPUT" lines), driving the program by keyboard and pointer:
 # start-up, Tab through the boxes, a press to 2000-02-29, a press that fails, the pointer over
-# a day, the weekday and the sign, the About window.
+# a day, the weekday and the sign, the About window opened with a quick Alt+H.
 #   screen_reader_test.sh PROGRAM     (inside an X server with no manager, under dbus-run-session)
 set -euo pipefail
 # shellcheck source=common.sh
@@ -147,12 +147,13 @@ never "$step" "$answer" "after a press that fails"
 
 # The About window, opened from the keyboard.
 step=$(mark)
-# Alt+H held a moment: tapped quickly while Orca runs, the menu opens and closes again within
-# some 20 ms on Qt 6.4 (the main window is activated again under the open menu).
+# Alt+H tapped quickly: Qt's bridge hands the Alt press back to the program only after Orca
+# let it pass, once the shortcut has opened the menu, which must stay open.
 menu_open() { (($(visible_windows | wc -l) > 1)); }
-xdotool keydown alt+h
+xdotool key alt+h
 wait_until 10 "Alt+H opened no menu" menu_open
-xdotool keyup h alt
+sleep 0.5
+menu_open || fail "the menu opened by a quick Alt+H closed again"
 xdotool key a
 hear "$step" "バージョン情報 dialog\\.?" "the About window"
 hear "$step" "ＯＫ (push )?button\\." "the About window"

@@ -230,6 +230,8 @@ class Form1Test : public QObject {
     void textStartsAtTheLeftEdgeOfItsLabel();
     void signLiesUnderTheDigitsOfTheMiddleCells();
     void versionMenuItemOpensTheModalAboutWindowFromTheKeyboard();
+    void altPressPostedAgainUnderTheOpenMenu_data();
+    void altPressPostedAgainUnderTheOpenMenu();
     void closingIsRefusedWhileAModalWindowIsOpen_data();
     void closingIsRefusedWhileAModalWindowIsOpen();
 };
@@ -1132,6 +1134,39 @@ void Form1Test::versionMenuItemOpensTheModalAboutWindowFromTheKeyboard() {
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     QVERIFY(form->findChild<Form2*>() == nullptr);
     QTRY_COMPARE(QApplication::focusWidget(), text3);
+}
+
+// A screen reader's key bridge posts each key again once the reader has let it pass, by which
+// time the shortcut Alt+H has opened the menu: the Alt press that began it, posted again to the
+// main window, must not close the menu; one posted to the menu's own window (a later Alt, to
+// close it) still does.
+void Form1Test::altPressPostedAgainUnderTheOpenMenu_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("toMenuWindow");
+    QTest::addColumn<bool>("menuStaysOpen");
+    QTest::newRow("Alt to the main window") << int(Qt::Key_Alt) << false << true;
+    QTest::newRow("Alt to the menu's window") << int(Qt::Key_Alt) << true << false;
+    QTest::newRow("Escape to the main window") << int(Qt::Key_Escape) << false << false;
+}
+
+void Form1Test::altPressPostedAgainUnderTheOpenMenu() {
+    QFETCH(int, key);
+    QFETCH(bool, toMenuWindow);
+    QFETCH(bool, menuStaysOpen);
+    const auto form = LoadedForm();
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* mnuhelp = form->findChild<QMenu*>("mnuhelp");
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::AltModifier);
+    QTRY_VERIFY(mnuhelp->isVisible());
+
+    QWindow* target = toMenuWindow ? mnuhelp->windowHandle() : form->windowHandle();
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier));
+    QCoreApplication::postEvent(target, new QKeyEvent(QEvent::KeyRelease, key, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    QTest::qWait(50);
+    QCOMPARE(mnuhelp->isVisible(), menuStaysOpen);
+    mnuhelp->hide();
 }
 
 void Form1Test::closingIsRefusedWhileAModalWindowIsOpen_data() {
