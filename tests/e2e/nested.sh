@@ -7,7 +7,8 @@
 # The set-up of a test of the program on weston: the tools it needs, a private folder in work,
 # the program (pid) and weston (weston_pid) ended on exit, and on failure weston's log, the
 # program's standard error and, where E2E_KEEP_SHOTS names a folder, the last shot kept there
-# as NAME-failure.png.
+# as NAME-failure.png and the program's whole standard error (its protocol log) as
+# NAME-failure.log.
 #   prepare_weston_test NAME
 prepare_weston_test() {
     local tool
@@ -34,6 +35,9 @@ on_fail() {
     echo "--- program's standard error, without its protocol log:" >&2
     grep -v '^\[' "$work/program.err" >&2 || true
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/shot.png" "$E2E_KEEP_SHOTS/$shot_name-failure.png" ||
+        true
+    # The whole protocol log too, which says what the program committed and when.
+    [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/program.err" "$E2E_KEEP_SHOTS/$shot_name-failure.log" ||
         true
 }
 
