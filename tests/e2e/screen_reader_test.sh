@@ -18,11 +18,18 @@ bus_launcher=/usr/libexec/at-spi-bus-launcher
 need_tools xdotool xprop orca speech-dispatcher metacity
 [[ -x $bus_launcher ]] || { echo "missing tool: $bus_launcher (at-spi2-core)" >&2; exit 1; }
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || { echo "run under dbus-run-session" >&2; exit 1; }
-# Orca refuses to start beside another Orca of the same user.
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "another Orca of this user is running" >&2
-    exit 1
-fi
+# Orca refuses to start beside another Orca of the same user. This test waits for the others
+# of its kind, also those of another checkout or of a chroot on this machine, which share
+# /dev/shm and the process list: one at a time through a lock there, and then for any other
+# Orca of the user to end.
+exec 9>"/dev/shm/tokimekuri-orca-$(id -u).lock"
+flock -w 200 9 || { echo "another screen-reader test held the lock for 200 s" >&2; exit 1; }
+other_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
+deadline=$((SECONDS + 60))
+while other_orca; do
+    ((SECONDS < deadline)) || { echo "another Orca of this user is running" >&2; exit 1; }
+    sleep 1
+done
 
 # shellcheck disable=SC2034  # ended at exit by name
 pid='' wm_pid='' bus_pid='' orca_pid=''
