@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 #if defined(TOKIMEKURI_HAVE_WAYLAND)
 #include "wayland_globals.h"
@@ -116,18 +118,50 @@ class AnswerLargeStates : public QObject {
             if (own.isValid() && window->size() != own) {
                 window->resize(own);
             }
-        } else if (event->type() == QEvent::WindowStateChange && event->spontaneous() &&
-                   (window->windowStates() & kLarge)) {
-            // Queued, so that it runs after the frame that the state change paints; Qt returns
-            // to the size of the normal state itself.
-            QMetaObject::invokeMethod(
-                window, [window] { window->setWindowStates(window->windowStates() & ~kLarge); },
-                Qt::QueuedConnection);
+        } else if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+            if (window->windowStates() & kLarge) {
+                // The compositor insists: weston gives the state back only after a frame of it.
+                DrawAgain(WidgetOf(window));
+                // Queued, so that it runs after the frame that the state change paints.
+                QMetaObject::invokeMethod(
+                    window, [window] { Leave(window); }, Qt::QueuedConnection);
+            } else {
+                // Back in the normal state: at its own size before it draws again.
+                TakeFixedSize(window);
+                const QSize own = window->property(kOwnSize).toSize();
+                if (own.isValid() && window->size() != own) {
+                    window->resize(own);
+                }
+                DrawAgain(WidgetOf(window));
+            }
         }
         return false;
     }
 
   private:
+    // Asks to leave the large state, and draws nothing until the compositor has answered. Qt
+    // applies the normal state (with the decorations, at the size of the large state) as soon
+    // as the answer is read, but tells the window only on a later pass of the event loop; a
+    // frame the compositor asked for meanwhile (a frame callback read just before) would show
+    // the window at the large size in the normal state.
+    static void Leave(QWindow* window) {
+        QWidget* widget = WidgetOf(window);
+        if (widget != nullptr && widget->updatesEnabled()) {
+            widget->setUpdatesEnabled(false);
+            widget->setProperty(kLeaving, true);
+            // Should the answer never come, the window is not left blank.
+            QTimer::singleShot(kLeavingAtMost, widget, [widget] { DrawAgain(widget); });
+        }
+        window->setWindowStates(window->windowStates() & ~kLarge);
+    }
+
+    static void DrawAgain(QWidget* widget) {
+        if (widget != nullptr && widget->property(kLeaving).toBool()) {
+            widget->setProperty(kLeaving, false);
+            widget->setUpdatesEnabled(true);
+        }
+    }
+
     // A fixed size (minimum = maximum) becomes the window's own, and the limits go.
     static void TakeFixedSize(QWindow* window) {
         if (window->minimumSize() != window->maximumSize()) {
@@ -139,6 +173,8 @@ class AnswerLargeStates : public QObject {
     }
 
     static constexpr const char* kOwnSize = "tokimekuriOwnSize";
+    static constexpr const char* kLeaving = "tokimekuriLeavingLargeState";
+    static constexpr std::chrono::milliseconds kLeavingAtMost{500};
 };
 
 }  // namespace

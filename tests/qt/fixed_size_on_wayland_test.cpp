@@ -1,5 +1,6 @@
 #include "fixed_size_on_wayland.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -19,6 +20,63 @@ class SizesSeen : public QObject {
         }
         return false;
     }
+};
+
+// How often a widget was painted in a large state, and in the normal state at its own or
+// another size.
+class PaintsSeen : public QObject {
+  public:
+    explicit PaintsSeen(QWidget* widget) : QObject(widget), widget_(widget) {
+        widget->installEventFilter(this);
+        own_ = widget->size();
+    }
+    int inLargeState = 0;
+    int atOwnSize = 0;
+    int atOtherSizes = 0;
+
+  protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        const bool large = (widget_->windowHandle()->windowStates() &
+                            (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0;
+        if (event->type() == QEvent::WindowStateChange && large) {
+            // Queued after the window's request to leave the state, as a frame callback read
+            // just before the compositor's answer: Qt paints once more before it tells the
+            // window of the answer.
+            QMetaObject::invokeMethod(
+                widget_, [widget = widget_] { widget->repaint(); }, Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Paint) {
+            if (large) {
+                ++inLargeState;
+            } else {
+                ++(widget_->size() == own_ ? atOwnSize : atOtherSizes);
+            }
+        }
+        return false;
+    }
+
+  private:
+    QWidget* widget_;
+    QSize own_;
+};
+
+// Where the compositor does not answer, the window never hears that it is back in the normal
+// state: the change is kept from it (the last filter installed sees events first).
+class NormalStateKept : public QObject {
+  public:
+    explicit NormalStateKept(bool answered) : answered_(answered) {
+        qApp->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        return !answered_ && event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+               watched->isWindowType() &&
+               !(static_cast<QWindow*>(watched)->windowStates() &
+                 (Qt::WindowMaximized | Qt::WindowFullScreen));
+    }
+
+  private:
+    bool answered_;
 };
 
 }  // namespace
@@ -63,6 +121,37 @@ class FixedSizeOnWaylandTest : public QObject {
         }
         QCOMPARE(window.size(), own);
         QCOMPARE(sizes.sizes, seen);
+    }
+
+    // The compositor asks for a large state, and answers the request to leave it (or, in the
+    // last rows, never does): the window draws in the large state, then nothing until it is back
+    // at its own size, and it draws again even without an answer.
+    void shouldLeaveALargeStateAtItsOwnSize_data() {
+        QTest::addColumn<Qt::WindowState>("large");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("maximised") << Qt::WindowMaximized << true;
+        QTest::newRow("full screen") << Qt::WindowFullScreen << true;
+        QTest::newRow("full screen, no answer") << Qt::WindowFullScreen << false;
+    }
+
+    void shouldLeaveALargeStateAtItsOwnSize() {
+        QFETCH(Qt::WindowState, large);
+        QFETCH(bool, answered);
+        const QSize own(200, 100);
+        QWidget window;
+        window.setFixedSize(own);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const PaintsSeen paints(&window);
+        const NormalStateKept kept(answered);
+        window.windowHandle()->setWindowStates(large);
+        QTRY_VERIFY(paints.inLargeState > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(window.updatesEnabled(), 2000);
+        QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowStates());
+        QTRY_COMPARE(window.windowHandle()->size(), own);
+        QTRY_COMPARE(window.size(), own);
+        QTRY_VERIFY(paints.atOwnSize > 0);
+        QCOMPARE(paints.atOtherSizes, 0);
     }
 };
 
