@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,18 @@ class Ink {
         return count;
     }
 
+    // The leftmost column with ink, or -1.
+    int Left() const {
+        for (int x = 0; x < width_; ++x) {
+            for (int y = 0; y < height_; ++y) {
+                if (on_[Index(*this, x, y)]) {
+                    return x;
+                }
+            }
+        }
+        return -1;
+    }
+
     // The highest row with ink, or -1.
     int Top() const {
         for (int y = 0; y < height_; ++y) {
@@ -166,19 +179,23 @@ void ChangeDpi(HWND window, int dpi) {
     SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&frame));
 }
 
-// Where a caption stands in its box: its baseline below the box's top, and whether its ink
-// reaches the box's top or bottom row.
+// Where a caption stands in its box: its baseline below the box's top, whether its ink
+// reaches the box's top or bottom row, and its ink's leftmost column.
 struct Placed {
     int em = 0;
     int baseline = 0;
     bool atTop = false;
     bool atBottom = false;
+    int inkLeft = 0;
 };
 
 // A caption as one of the windows shows it: `shown` is its ink in the window's picture, `box`
-// the place it must keep to, `lines` what it must stay off.
+// the place it must keep to, `lines` what it must stay off, `pen` where its text starts (the
+// box's left if not given).
 void ExpectWholeOnItsBaseline(HWND window, HWND label, const RECT& box, const Ink& shown,
-                              const std::vector<RECT>& lines, Placed* placed) {
+                              const std::vector<RECT>& lines, Placed* placed,
+                              std::optional<int> pen = std::nullopt) {
+    const int x = pen.value_or(box.left);
     const std::wstring caption = WindowText(label);
     SCOPED_TRACE(Utf8(caption));
     const auto font = reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0));
@@ -192,16 +209,16 @@ void ExpectWholeOnItsBaseline(HWND window, HWND label, const RECT& box, const In
     // edges over another ground may differ by a few pixels, a shifted line by many.
     ASSERT_GT(shown.Count(), 0) << "not shown";
     int baseline = expected;
-    Ink whole = Ink::Drawn(window, font, caption, box.left, baseline);
+    Ink whole = Ink::Drawn(window, font, caption, x, baseline);
     const auto slack = [&] { return std::max(2, whole.Count() / 20); };
     const auto matches = [&] { return shown.Unlike(whole) <= slack(); };
     for (int step = 1; !matches() && step <= 2 * kReach; ++step) {
         baseline = expected + (step % 2 == 1 ? -(step + 1) / 2 : step / 2);
-        whole = Ink::Drawn(window, font, caption, box.left, baseline);
+        whole = Ink::Drawn(window, font, caption, x, baseline);
     }
     ASSERT_TRUE(matches()) << "not the whole caption in its font on any baseline near " << expected;
     *placed = {-logFont.lfHeight, baseline - box.top, whole.Top() == box.top,
-               whole.Bottom() == box.bottom - 1};
+               whole.Bottom() == box.bottom - 1, whole.Left()};
     EXPECT_EQ(whole.Count(), whole.Within(box)) << "cut by its box";
     for (const RECT& line : lines) {
         EXPECT_EQ(whole.Within(line), 0) << "on a line at " << line.top;
@@ -213,7 +230,7 @@ void ExpectWholeOnItsBaseline(HWND window, HWND label, const RECT& box, const In
     }
     // And not the brush face's glyphs.
     const Font brush = InFace(font, SignFace());
-    const Ink inBrush = Ink::Drawn(window, brush.Get(), caption, box.left, baseline);
+    const Ink inBrush = Ink::Drawn(window, brush.Get(), caption, x, baseline);
     EXPECT_GT(shown.Unlike(inBrush), 2 * slack()) << "drawn in the brush face";
 }
 
@@ -380,10 +397,10 @@ TEST_F(CaptionFacesTest, AboutWindow) {
                  {&form2_layout::kLabel1, &form2_layout::kLabel2, &form2_layout::kLabel3}) {
                 const std::wstring caption = WindowText(label);
                 EXPECT_EQ(Utf8(caption), spec->caption);
-                // Sized to its text from its layout place, inside the window.
+                // Sized to its text from its layout place, inside the window: its text starts
+                // there, and the label reaches further left only where a glyph's ink does.
                 const RECT box = ChildRect(label);
                 const RECT layout = TwipsRect(spec->left, spec->top, 0, spec->height, dpi);
-                EXPECT_EQ(box.left, layout.left);
                 EXPECT_EQ(box.top, layout.top);
                 EXPECT_GE(box.bottom, layout.bottom);
                 EXPECT_LE(box.right, client.right);
@@ -392,7 +409,8 @@ TEST_F(CaptionFacesTest, AboutWindow) {
                 SetWindowTextW(label, caption.c_str());
                 Placed placed;
                 ExpectWholeOnItsBaseline(about, label, box, Ink::Between(with, without), {},
-                                         &placed);
+                                         &placed, layout.left);
+                EXPECT_EQ(box.left, std::min<int>(layout.left, placed.inkLeft));
                 ExpectOneBaseline({placed});
                 label = GetWindow(label, GW_HWNDNEXT);
             }

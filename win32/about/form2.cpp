@@ -150,11 +150,14 @@ void Form2::ApplyDpi(int dpi) {
             GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
         }
         baselines_[i] = font.baseline;
+        penLefts_[i] = font.inkLeft;
         SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.font.Get()), FALSE);
         fonts_[i] = std::move(font.font);  // the old one once the label has the new
-        // As wide as its text, and as high as the layout's line, or down to where its glyphs
-        // reach if that is further: a caption is never cut.
-        SetWindowPos(labels_[i], nullptr, box.left, box.top, size.cx,
+        // As wide as its text, and as high as the layout's line, or out to where its glyphs
+        // reach if that is further: a caption is never cut. The text starts at its layout
+        // place; a first glyph that reaches left of it widens the label to that side.
+        SetWindowPos(labels_[i], nullptr, box.left - font.inkLeft, box.top,
+                     font.inkLeft + std::max<int>(size.cx, font.inkRight),
                      std::max<int>(height, font.inkBottom), SWP_NOZORDER | SWP_NOACTIVATE);
     }
     ReleaseDC(window_, screen);
@@ -212,8 +215,9 @@ void Form2::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
     const std::wstring caption = WindowText(*label);
-    ExtTextOutW(dc, item->rcItem.left, item->rcItem.top + baselines_[index], ETO_CLIPPED,
-                &item->rcItem, caption.c_str(), static_cast<UINT>(caption.size()), nullptr);
+    ExtTextOutW(dc, item->rcItem.left + penLefts_[index], item->rcItem.top + baselines_[index],
+                ETO_CLIPPED, &item->rcItem, caption.c_str(), static_cast<UINT>(caption.size()),
+                nullptr);
 }
 
 void Form2::OnActivate(HWND, UINT state, HWND, BOOL) {

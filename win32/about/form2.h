@@ -42,6 +42,7 @@ class Form2 {
     std::array<HWND, 3> labels_{};    // Label1, Label2, Label3
     std::array<Font, 4> fonts_;       // those of the three labels and of the button
     std::array<int, 3> baselines_{};  // how far below each label's top its baseline lies
+    std::array<int, 3> penLefts_{};   // how far right of each label's left its text starts
     int dpi_ = 96;
     bool done_ = false;
 };

@@ -13,6 +13,8 @@ CaptionFont GothicCaptionFont(HDC dc, double points, int weight, int dpi,
     caption.baseline =
         window_faces::CaptionBaseline(PointsToPixels(points, dpi), ink.above, ink.below, boxHeight);
     caption.inkBottom = caption.baseline + ink.below;
+    caption.inkLeft = ink.left;
+    caption.inkRight = ink.right;
     return caption;
 }
 

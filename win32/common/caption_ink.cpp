@@ -46,7 +46,27 @@ InkExtent InkOf(HDC dc, std::wstring_view characters) {
         }
         return false;
     };
+    const auto inkedColumn = [&](int x) {
+        for (int y = 0; y < height; ++y) {
+            if ((pixels[y * width + x] & 0x00FFFFFFu) != 0x00FFFFFFu) {
+                return true;
+            }
+        }
+        return false;
+    };
     InkExtent ink;
+    for (int x = 0; x < width; ++x) {
+        if (inkedColumn(x)) {
+            ink.left = std::max(0, margin - x);
+            break;
+        }
+    }
+    for (int x = width - 1; x >= 0; --x) {
+        if (inkedColumn(x)) {
+            ink.right = std::max(0, x + 1 - margin);
+            break;
+        }
+    }
     for (int y = 0; y < height; ++y) {
         if (inked(y)) {
             ink.above = std::max(0, baseline - y);
