@@ -107,14 +107,26 @@ xdotool key Tab
 hear "$step" "日 text\\." "Tab to the day box"
 hear "$step" "$day selected\\." "Tab to the day box"
 
-# A press to 2000-02-29: the answer once, with the focus left on 表示.
-xdotool key Tab Tab
+# A press to 2000-02-29: the answer once, with the focus left on 表示. Each Tab waits for
+# Orca's words, as a listener does: Orca late behind several focus changes (a loaded machine)
+# passes over those no longer current, and says nothing for a focus that comes back to where
+# it last spoke.
+step=$(mark)
+xdotool key Tab
+hear "$step" "表示 (push )?button\\." "Tab from the day box to 表示"
 for field in 2000 2 29; do
-    xdotool key --clearmodifiers ctrl+a
-    xdotool type --delay 20 "$field"
     step=$(mark)
     xdotool key Tab
+    case $field in
+        2000) hear "$step" "西暦 text\\." "Tab round to the year box" ;;
+        2) hear "$step" "月 text\\." "Tab to the month box" ;;
+        29) hear "$step" "日 text\\." "Tab to the day box" ;;
+    esac
+    xdotool key --clearmodifiers ctrl+a
+    xdotool type --delay 20 "$field"
 done
+step=$(mark)
+xdotool key Tab
 hear "$step" "表示 (push )?button\\." "Tab to 表示"
 step=$(mark)
 xdotool key space
