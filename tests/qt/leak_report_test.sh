@@ -2,7 +2,9 @@
 # Under AddressSanitizer: a program that leaks one block of its own is reported with that block
 # and nothing more, on X11 and on Wayland, the platforms whose own leaks at exit tests/lsan.supp
 # hides (Qt 6.8's Wayland plugin keeps what its desktop services make). A suppression that hid
-# more than those would hide the planted block too; one that hid less would add Qt's blocks.
+# more than those would hide the planted block too; one that hid less would add Qt's blocks. The
+# program also unloads a library that holds a block in its own data, as Mesa's driver does under
+# Qt's EGL: judged as if it were still loaded, that block is not reported.
 #   leak_report_test.sh PLANTED_LEAK
 set -euo pipefail
 program=$1

@@ -1,6 +1,10 @@
 // A program that leaks one block of its own, from a slot run by Qt's event loop, after a window
 // of the platform's was shown: the leak checker must still report that block, and only it, with
-// the suppressions for Qt's and the system's own leaks in force.
+// the suppressions for Qt's and the system's own leaks in force. Before it ends it also loads and
+// unloads a library that keeps a block in its own data, as Qt's EGL does with Mesa's driver:
+// that block is the library's, not a leak of the program.
+#include <dlfcn.h>
+
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -14,6 +18,19 @@ namespace {
     asm volatile("" : : "g"(block) : "memory");
 }
 
+void LoadAndUnloadModule() {
+    void* module = dlopen(MODULE_UNLOADED_AT_EXIT, RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        qFatal("%s", dlerror());
+    }
+    auto* holdBlock = reinterpret_cast<void (*)()>(dlsym(module, "HoldBlock"));
+    if (holdBlock == nullptr) {
+        qFatal("%s", dlerror());
+    }
+    holdBlock();
+    dlclose(module);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -22,6 +39,7 @@ int main(int argc, char** argv) {
     window.show();
     QTimer::singleShot(0, &app, [&app] {
         plantedLeak();
+        LoadAndUnloadModule();
         app.quit();
     });
     return app.exec();
