@@ -3,12 +3,12 @@
 # or Debian 13 (trixie).
 #   scripts/install-deps.sh run       build and start the program
 #   scripts/install-deps.sh test      build and run every test
-#   scripts/install-deps.sh test-ci   build and run the ci preset's tests (the Debian 13 leg)
+#   scripts/install-deps.sh test-ci   build and run the ci preset's tests
 #   scripts/install-deps.sh bench     run the start-up benchmark
 #   scripts/install-deps.sh package   build the Debian package and check it with lintian
 #   scripts/install-deps.sh package-windows   build the Windows installer and zip
 #   scripts/install-deps.sh bench-windows     run the Windows start-up benchmark under Wine
-#   scripts/install-deps.sh test-debian13     build and test in a fresh Debian 13 (as root)
+#   scripts/install-deps.sh test-fresh        build and test in a fresh Debian 12 or 13 (as root)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -61,9 +61,9 @@ bench_windows=(g++ libx11-dev libxdamage-dev xvfb googletest wine fonts-wine
 # Besides these, the package build needs the Build-Depends of debian/control.
 package=(dpkg-dev lintian)
 
-# The Debian 13 leg of the tests makes its chroot with debootstrap, which checks the archive's
+# The tests on a fresh Debian make its chroot with debootstrap, which checks the archive's
 # signatures with Debian's keyring.
-test_debian13=(debootstrap debian-archive-keyring)
+test_fresh=(debootstrap debian-archive-keyring)
 
 build_deps=false
 bare=()
@@ -78,8 +78,8 @@ case "${1:-}" in
     package) wanted=("${package[@]}"); build_deps=true ;;
     package-windows) wanted=("${windows[@]}") ;;
     bench-windows) wanted=("${windows[@]}" "${bench_windows[@]}") ;;
-    test-debian13) wanted=("${test_debian13[@]}") ;;
-    *) echo "usage: $0 run|test|test-ci|bench|package|package-windows|bench-windows|test-debian13" >&2
+    test-fresh) wanted=("${test_fresh[@]}") ;;
+    *) echo "usage: $0 run|test|test-ci|bench|package|package-windows|bench-windows|test-fresh" >&2
        exit 2 ;;
 esac
 

@@ -1,33 +1,39 @@
 #!/usr/bin/env bash
-# Builds and tests トキメクリ on a fresh Debian 13 (trixie), as root: makes the system with
-# debootstrap from Debian's archive in a scratch folder, puts a clone of these sources as they
-# stand (tracked and new files) into it, installs there what the tests need and runs the ci
-# workflow, which builds the Debian package, checks it with lintian and installs it. Everything
-# it mounted is unmounted and the folder removed at the end, also when a step fails or the run
-# is interrupted.
-#   scripts/test-debian13.sh          the ci workflow, as CI runs it
-#   scripts/test-debian13.sh --full   every test, as scripts/test.sh runs them on Debian 12
-# The chroot's package downloads stay in $TOKIMEKURI_DEBIAN13_CACHE (default
-# /var/cache/tokimekuri/debian13) for the next run on this machine; both debootstrap and apt
+# Builds and tests トキメクリ on a fresh Debian 12 (bookworm) or 13 (trixie), as a newcomer's
+# machine has it today, as root: makes the system with debootstrap from Debian's archive in a
+# scratch folder, puts a clone of these sources as they stand (tracked and new files) into it
+# and runs the README's test command there, which installs what the tests need. Everything it
+# mounted is unmounted and the folder removed at the end, also when a step fails or the run is
+# interrupted.
+#   scripts/test-fresh-debian.sh 12|13          the ci workflow (scripts/test.sh ci)
+#   scripts/test-fresh-debian.sh 12|13 --full   every test (scripts/test.sh)
+# The chroot's package downloads stay in $TOKIMEKURI_FRESH_CACHE/debianNN (default
+# /var/cache/tokimekuri/debianNN) for the next run on this machine; both debootstrap and apt
 # check every cached package against the archive's checksums, so an old or missing cache only
 # costs the download.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
+usage() { echo "usage: $0 12|13 [--full]" >&2; exit 2; }
 case "${1:-}" in
+    12) number=12 suite=bookworm ;;
+    13) number=13 suite=trixie ;;
+    *) usage ;;
+esac
+case "${2:-}" in
     "") full=false ;;
     --full) full=true ;;
-    *) echo "usage: $0 [--full]" >&2; exit 2 ;;
+    *) usage ;;
 esac
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap, chroot and mounts" >&2; exit 1; }
-scripts/install-deps.sh test-debian13
+scripts/install-deps.sh test-fresh
 
 mirror=http://deb.debian.org/debian
-cache=${TOKIMEKURI_DEBIAN13_CACHE:-/var/cache/tokimekuri/debian13}
+cache=${TOKIMEKURI_FRESH_CACHE:-/var/cache/tokimekuri}/debian$number
 mkdir -p "$cache"
 cache=$(realpath "$cache")
-root=$(mktemp -d /var/tmp/tokimekuri-debian13.XXXXXX)
+root=$(mktemp -d "/var/tmp/tokimekuri-debian$number.XXXXXX")
 # The chroot's / as a system's: mktemp's 0700 kept every user but root out of it (sway runs as
 # nobody under root and found no libc).
 chmod 755 "$root"
@@ -43,7 +49,7 @@ running=
 step() {
     local name=$1 began=$SECONDS status=0
     shift
-    echo "== Debian 13: $name"
+    echo "== Debian $number: $name"
     set -m
     "$@" &
     running=$!
@@ -51,7 +57,7 @@ step() {
     wait "$running" || status=$?
     # Interrupted, the step may still run: the teardown stops it.
     [[ $status -gt 128 ]] || running=
-    echo "== Debian 13: $name took $(elapsed "$began")"
+    echo "== Debian $number: $name took $(elapsed "$began")"
     return "$status"
 }
 
@@ -110,7 +116,7 @@ teardown() {
     else
         rm -rf --one-file-system "$root" "$root.debootstrap.log"
     fi
-    echo "== Debian 13: the whole leg took $(elapsed "$start") (status $status)"
+    echo "== Debian $number: the whole leg took $(elapsed "$start") (status $status)"
     exit "$status"
 }
 trap teardown EXIT
@@ -121,16 +127,16 @@ trap 'exit 129' HUP
 # git for the sources' clone, which the tests of reproducibility list their files from.
 bootstrap() {
     debootstrap --variant=minbase --include=git,ca-certificates --cache-dir="$cache" \
-        trixie "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
+        "$suite" "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
         { tail -n 20 "$root.debootstrap.log" >&2; return 1; }
 }
-step "debootstrap --variant=minbase trixie" bootstrap
+step "debootstrap --variant=minbase $suite" bootstrap
 
-# The release's updates and security fixes, as an installed Debian 13 has them.
+# The release's updates and security fixes, as an installed system has them.
 cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror trixie main
-deb $mirror trixie-updates main
-deb http://security.debian.org/debian-security trixie-security main
+deb $mirror $suite main
+deb $mirror $suite-updates main
+deb http://security.debian.org/debian-security $suite-security main
 EOF
 cp /etc/resolv.conf "$root/etc/resolv.conf"
 bind /proc /proc
@@ -158,12 +164,14 @@ inside() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         bash -c "cd $sources && $1"
 }
+# The README's test command, which installs what its tests need.
+status=0
 if $full; then
-    # The script installs every test's packages itself, then runs the four workflows.
-    step "scripts/test.sh" inside 'scripts/test.sh'
-    lists_read=true
+    step "scripts/test.sh" inside 'scripts/test.sh' || status=$?
 else
-    step "scripts/install-deps.sh test-ci" inside 'scripts/install-deps.sh test-ci'
-    lists_read=true
-    step "cmake --workflow --preset ci" inside 'cmake --workflow --preset ci'
+    step "scripts/test.sh ci" inside 'scripts/test.sh ci' || status=$?
 fi
+# The archive's lists are read in full once each of the three has its package list.
+lists=("$root"/var/lib/apt/lists/*_dists_"$suite"{,-updates,-security}_main_binary-amd64_Packages*)
+[[ ${#lists[@]} -eq 3 && -e ${lists[0]} && -e ${lists[1]} && -e ${lists[2]} ]] && lists_read=true
+exit "$status"
