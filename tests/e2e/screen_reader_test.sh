@@ -4,7 +4,10 @@
 # says in its debug log (its "SPEECH OUTPUT" lines), driving the program by keyboard and pointer:
 # start-up, Tab through the boxes, a press to 2000-02-29, a press that fails, the pointer over
 # a day, the weekday and the sign, the About window opened with a quick Alt+H.
-#   screen_reader_test.sh PROGRAM     (inside an X server with no manager, under dbus-run-session)
+# Its Orca runs on the test's own X server, session bus and accessibility bus, so that a user's
+# own Orca neither stops it nor hears it.
+#   screen_reader_test.sh PROGRAM     (inside an X server with no manager, under dbus-run-session,
+#                                      in a PID namespace of its own: own_processes.sh)
 set -euo pipefail
 # shellcheck source=common.sh
 source "$(dirname "$0")/common.sh"
@@ -18,18 +21,10 @@ bus_launcher=/usr/libexec/at-spi-bus-launcher
 need_tools xdotool xprop orca speech-dispatcher metacity
 [[ -x $bus_launcher ]] || { echo "missing tool: $bus_launcher (at-spi2-core)" >&2; exit 1; }
 [[ -n ${DBUS_SESSION_BUS_ADDRESS:-} ]] || { echo "run under dbus-run-session" >&2; exit 1; }
-# Orca refuses to start beside another Orca of the same user. This test waits for the others
-# of its kind, also those of another checkout or of a chroot on this machine, which share
-# /dev/shm and the process list: one at a time through a lock there, and then for any other
-# Orca of the user to end.
+# One screen-reader test at a time on this machine, also from another checkout or a chroot, which
+# share /dev/shm: two Orcas speaking at once on a loaded machine fall seconds behind.
 exec 9>"/dev/shm/tokimekuri-orca-$(id -u).lock"
 flock -w 200 9 || { echo "another screen-reader test held the lock for 200 s" >&2; exit 1; }
-other_orca() { pgrep -u "$(id -u)" -x orca >/dev/null; }
-deadline=$((SECONDS + 60))
-while other_orca; do
-    ((SECONDS < deadline)) || { echo "another Orca of this user is running" >&2; exit 1; }
-    sleep 1
-done
 
 # shellcheck disable=SC2034  # ended at exit by name
 pid='' wm_pid='' bus_pid='' orca_pid=''
@@ -41,10 +36,12 @@ on_fail() {
     [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$log" "$E2E_KEEP_SHOTS/orca.log"
 }
 
+# The manager first: it gives the test a home and runtime folder of its own, in which the
+# accessibility bus and speech-dispatcher put their sockets, apart from the user's own.
+start_window_manager metacity "$work"
 "$bus_launcher" --launch-immediately >"$work/bus.log" 2>&1 &
 # shellcheck disable=SC2034  # ended at exit by name
 bus_pid=$!
-start_window_manager metacity "$work"
 
 # speech-dispatcher, started by Orca, speaks into ALSA's null device.
 mkdir -p "$XDG_CONFIG_HOME/speech-dispatcher" "$work/orca"
