@@ -120,6 +120,18 @@ class FixedSizeOnWaylandTest : public QObject {
         QCOMPARE(sizes.sizes, seen);
     }
 
+    // A size limit set anew just before the window goes is taken by no one: the call that takes it,
+    // queued, goes with the window (else it runs on a deleted window, which the sanitizers see).
+    void shouldForgetASizeFixedAsTheWindowGoes() {
+        auto* window = new QWidget;
+        window->setFixedSize(200, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->windowHandle()->setMinimumSize(QSize(250, 120));
+        delete window;
+        QTest::qWait(0);
+    }
+
     // The compositor asks for a large state, and answers the request to leave it (or, in the
     // last rows, never does): the window draws in the large state, then nothing until it is back
     // at its own size, and it draws again even without an answer.
