@@ -75,6 +75,52 @@ class RefuseLargeStates : public QObject {
     static constexpr const char* kWaiting = "tokimekuriWaitingForNormalState";
 };
 
+// A window's wait for the compositor to take a large state back, one per widget: the widget
+// draws nothing while it lasts, and again at the answer or, should none come, half a second
+// after the last request to leave (a later request starts the half second anew).
+class LeavingLargeState : public QTimer {
+  public:
+    // Starts the wait, or starts it anew; nothing where the widget draws nothing for another
+    // reason.
+    static void Start(QWidget* widget) {
+        LeavingLargeState* leaving = Of(widget);
+        const bool waiting = leaving != nullptr && leaving->isActive();
+        if (!waiting && !widget->updatesEnabled()) {
+            return;
+        }
+        if (leaving == nullptr) {
+            leaving = new LeavingLargeState(widget);
+        }
+        widget->setUpdatesEnabled(false);
+        leaving->start();
+    }
+
+    // Ends the wait, if the widget is waiting: it draws again.
+    static void End(QWidget* widget) {
+        LeavingLargeState* leaving = Of(widget);
+        if (leaving != nullptr && leaving->isActive()) {
+            leaving->stop();
+            widget->setUpdatesEnabled(true);
+        }
+    }
+
+  private:
+    explicit LeavingLargeState(QWidget* widget) : QTimer(widget) {
+        setSingleShot(true);
+        setInterval(std::chrono::milliseconds(500));
+        connect(this, &QTimer::timeout, widget, [widget] { widget->setUpdatesEnabled(true); });
+    }
+
+    static LeavingLargeState* Of(const QWidget* widget) {
+        for (QObject* child : widget->children()) {
+            if (auto* leaving = dynamic_cast<LeavingLargeState*>(child)) {
+                return leaving;
+            }
+        }
+        return nullptr;
+    }
+};
+
 // weston's desktop maximises any window, ends a client whose next frame is not of the
 // maximised size, and takes a state back only after a frame of it (it compares a request with
 // the last state committed). As Qt 6.4 keeps a window within its minimum and maximum sizes, a fixed
@@ -101,7 +147,7 @@ class AnswerLargeStates : public QObject {
                      {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged,
                       &QWindow::maximumWidthChanged, &QWindow::maximumHeightChanged}) {
                     connect(
-                        window, changed, this, [window] { TakeFixedSize(window); },
+                        window, changed, window, [window] { TakeFixedSize(window); },
                         Qt::QueuedConnection);
                 }
             }
@@ -146,19 +192,15 @@ class AnswerLargeStates : public QObject {
     // the window at the large size in the normal state.
     static void Leave(QWindow* window) {
         QWidget* widget = WidgetOf(window);
-        if (widget != nullptr && widget->updatesEnabled()) {
-            widget->setUpdatesEnabled(false);
-            widget->setProperty(kLeaving, true);
-            // Should the answer never come, the window is not left blank.
-            QTimer::singleShot(kLeavingAtMost, widget, [widget] { DrawAgain(widget); });
+        if (widget != nullptr) {
+            LeavingLargeState::Start(widget);
         }
         window->setWindowStates(window->windowStates() & ~kLarge);
     }
 
     static void DrawAgain(QWidget* widget) {
-        if (widget != nullptr && widget->property(kLeaving).toBool()) {
-            widget->setProperty(kLeaving, false);
-            widget->setUpdatesEnabled(true);
+        if (widget != nullptr) {
+            LeavingLargeState::End(widget);
         }
     }
 
@@ -173,8 +215,6 @@ class AnswerLargeStates : public QObject {
     }
 
     static constexpr const char* kOwnSize = "tokimekuriOwnSize";
-    static constexpr const char* kLeaving = "tokimekuriLeavingLargeState";
-    static constexpr std::chrono::milliseconds kLeavingAtMost{500};
 };
 
 }  // namespace

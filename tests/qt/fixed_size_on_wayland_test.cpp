@@ -1,6 +1,7 @@
 #include "fixed_size_on_wayland.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -63,20 +64,16 @@ class PaintsSeen : public QObject {
 // state: the change is kept from it (the last filter installed sees events first).
 class NormalStateKept : public QObject {
   public:
-    explicit NormalStateKept(bool answered) : answered_(answered) {
-        qApp->installEventFilter(this);
-    }
+    explicit NormalStateKept(bool answers) : answered(answers) { qApp->installEventFilter(this); }
+    bool answered;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        return !answered_ && event->type() == QEvent::WindowStateChange && event->spontaneous() &&
+        return !answered && event->type() == QEvent::WindowStateChange && event->spontaneous() &&
                watched->isWindowType() &&
                !(static_cast<QWindow*>(watched)->windowStates() &
                  (Qt::WindowMaximized | Qt::WindowFullScreen));
     }
-
-  private:
-    bool answered_;
 };
 
 }  // namespace
@@ -123,6 +120,18 @@ class FixedSizeOnWaylandTest : public QObject {
         QCOMPARE(sizes.sizes, seen);
     }
 
+    // A size limit set anew just before the window goes is taken by no one: the call that takes it,
+    // queued, goes with the window (else it runs on a deleted window, which the sanitizers see).
+    void shouldForgetASizeFixedAsTheWindowGoes() {
+        auto* window = new QWidget;
+        window->setFixedSize(200, 100);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->windowHandle()->setMinimumSize(QSize(250, 120));
+        delete window;
+        QTest::qWait(0);
+    }
+
     // The compositor asks for a large state, and answers the request to leave it (or, in the
     // last rows, never does): the window draws in the large state, then nothing until it is back
     // at its own size, and it draws again even without an answer.
@@ -152,6 +161,38 @@ class FixedSizeOnWaylandTest : public QObject {
         QTRY_COMPARE(window.size(), own);
         QTRY_VERIFY(paints.atOwnSize > 0);
         QCOMPARE(paints.atOtherSizes, 0);
+    }
+
+    // The compositor asks for the maximised state twice within half a second, and never answers
+    // the second request to leave it: the window draws nothing for half a second from that
+    // request, whether the first was answered or not.
+    void shouldWaitHalfASecondFromTheLastLeave_data() {
+        QTest::addColumn<bool>("firstAnswered");
+        QTest::newRow("first answered") << true;
+        QTest::newRow("first not answered") << false;
+    }
+
+    void shouldWaitHalfASecondFromTheLastLeave() {
+        QFETCH(bool, firstAnswered);
+        QWidget window;
+        window.setFixedSize(200, 100);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        NormalStateKept kept(firstAnswered);
+        window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        QTest::qWait(200);
+        kept.answered = false;
+        QElapsedTimer sinceSecond;
+        sinceSecond.start();
+        window.windowHandle()->setWindowStates(Qt::WindowMaximized);
+        // Asked to leave: it waits, drawing nothing.
+        QTRY_COMPARE(window.windowHandle()->windowStates(), Qt::WindowStates());
+        QVERIFY(!window.updatesEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(window.updatesEnabled(), 2000);
+        const qint64 waited = sinceSecond.elapsed();
+        const QString drawsAgain =
+            QStringLiteral("draws again %1 ms after the second request to leave").arg(waited);
+        QVERIFY2(waited >= 450, qPrintable(drawsAgain));
     }
 };
 
