@@ -101,3 +101,10 @@ std::optional<int> LastDayOfMonth(std::string_view monthText, std::string_view y
     }
     return kMonthLengths[static_cast<std::size_t>(index)];
 }
+
+int DaysInMonth(std::int32_t year, int month) {
+    if (month == 2 && IsLeapYear(year)) {
+        return 29;
+    }
+    return kMonthLengths[static_cast<std::size_t>(month - 1)];
+}

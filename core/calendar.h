@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -25,3 +26,7 @@ std::string_view WeekdayName(int n);
 // 31, 30, 28 or 29, or none for a value that is not a whole number from 1 to 12. The year
 // text is read only for February. LastDayOfMonth("02", "2024") == 29.
 std::optional<int> LastDayOfMonth(std::string_view monthText, std::string_view yearText);
+
+// The length of month 1..12 of the year: 31, 30, 28 or 29. DaysInMonth(2024, 2) == 29,
+// DaysInMonth(-100, 2) == 28.
+int DaysInMonth(std::int32_t year, int month);

@@ -9,7 +9,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 #include <algorithm>
 #include <array>
 #include <map>
@@ -23,6 +25,7 @@
 #include "line_control.h"
 #include "menu_key_replay.h"
 #include "module1.h"
+#include "numeric_text.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
 #include "show_calendar.h"
@@ -163,6 +166,8 @@ void Form1::CreateControls(QWidget* client) {
             for (int index = step.first; index <= step.last; ++index) {
                 Label13[index] = CreateLabel(
                     DayCell(index), QStringLiteral("Label13(%1)").arg(index), fonts, client);
+                // A click on a day chooses it.
+                Label13[index]->installEventFilter(this);
             }
             continue;
         }
@@ -245,14 +250,71 @@ void Form1::Form_Load() {
     Text1->setText(QString::number(today.year()));
     Text2->setText(QString::number(today.month()));
     Text3->setText(QString::number(Module1::calDay));
-    ShowCalendar(*this);
+    Display();
 }
 
 void Form1::Command1_Click() {
-    drawn_ = Drawn::Nothing;
-    ShowCalendar(*this);
+    Display();
     if (drawn_ != Drawn::Nothing) {
         Announce(Answer());
+    }
+}
+
+void Form1::Display() {
+    drawn_ = Drawn::Nothing;
+    ShowCalendar(*this);
+    if (drawn_ == Drawn::Whole) {
+        // The whole month was drawn from these texts, so each of them reads as a number.
+        shown_ = {TextToInt16(YearText()), TextToInt16(MonthText()), TextToInt16(DayText())};
+    }
+}
+
+void Form1::ShowDate(std::optional<CalendarDate> date) {
+    // Qt keeps input from a window under a modal one; this keeps it from events sent directly.
+    if (!date || QApplication::activeModalWidget() != nullptr) {
+        return;
+    }
+    Text1->setText(QString::number(date->year));
+    Text2->setText(QString::number(date->month));
+    Text3->setText(QString::number(date->day));
+    Command1_Click();
+}
+
+CalendarDate Form1::Today() const {
+    const QDate today = clock_();
+    return {static_cast<std::int16_t>(today.year()), static_cast<std::int16_t>(today.month()),
+            static_cast<std::int16_t>(today.day())};
+}
+
+bool Form1::PageByKey(const QKeyEvent& event) {
+    const std::optional<PagingStep> step = PagingKey(event);
+    if (!step) {
+        return false;
+    }
+    switch (step->kind) {
+        case PagingStep::Kind::Months:
+            ShowDate(AddMonths(shown_, step->count));
+            break;
+        case PagingStep::Kind::Years:
+            ShowDate(AddYears(shown_, step->count));
+            break;
+        case PagingStep::Kind::Today:
+            ShowDate(Today());
+            break;
+    }
+    return true;
+}
+
+void Form1::keyPressEvent(QKeyEvent* event) {
+    if (!PageByKey(*event)) {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+void Form1::wheelEvent(QWheelEvent* event) {
+    event->accept();
+    if (const int notches = wheelNotches_.Add(*event); notches != 0) {
+        ShowDate(AddMonths(shown_, notches));
     }
 }
 
@@ -287,11 +349,26 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         EnsureQtTranslation();
     }
-    // A button that is not the default ignores Enter; this one is pressed by it when focused.
-    if (watched == Command1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (event->type() == QEvent::KeyPress) {
+        // Before the focused box or button, so that none of them takes these keys first.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (PageByKey(*key)) {
+            return true;
+        }
+        // A button that is not the default ignores Enter; this one is pressed by it when focused.
+        if (watched == Command1 && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
             Command1->click();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        // A day of the grid, which is always of the shown month; an empty cell is no day.
+        const auto cell = std::find(Label13.begin(), Label13.end(), watched);
+        bool isDay = false;
+        const int day = cell != Label13.end() ? (*cell)->text().toInt(&isDay) : 0;
+        if (isDay) {
+            ShowDate(CalendarDate{shown_.year, shown_.month, static_cast<std::int16_t>(day)});
             return true;
         }
     }

@@ -4,8 +4,11 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "calendar_view.h"
+#include "month_paging.h"
+#include "paging_input.h"
 #include "window_frame.h"
 
 class Announcer;
@@ -38,6 +41,10 @@ class Form1 : public QMainWindow, public CalendarView {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Page Up/Down, with Ctrl, and Ctrl+Home leaf through the calendar wherever the focus is.
+    void keyPressEvent(QKeyEvent* event) override;
+    // A notch of the wheel down shows the next month, up the previous one.
+    void wheelEvent(QWheelEvent* event) override;
     // Refused while the About window or the message box is open.
     void closeEvent(QCloseEvent* event) override;
 
@@ -45,6 +52,15 @@ class Form1 : public QMainWindow, public CalendarView {
     void CreateControls(QWidget* client);
     void CreateMenu();
     void Command1_Click();
+    // Runs the display action; a whole display makes its date the one the window shows.
+    void Display();
+    // Writes the date into the boxes as at start-up and shows it as a press of 表示 does; none
+    // (past the ends of the range), or a modal window open, leaves everything as it is.
+    void ShowDate(std::optional<CalendarDate> date);
+    // Handles a key that leafs through the calendar; false for any other key.
+    bool PageByKey(const QKeyEvent& event);
+    // The date the clock gives now.
+    CalendarDate Today() const;
     void mnuver_Click();
     void ReturnFocusAfterModal();
     // What a press showed, for a screen reader: "2000年2月29日 火曜日、辰年".
@@ -56,6 +72,10 @@ class Form1 : public QMainWindow, public CalendarView {
     // message was shown, which a subclass may handle in its own way.
     enum class Drawn { Nothing, Sign, Whole };
     Drawn drawn_ = Drawn::Nothing;
+    // The date of the last whole display, from which the window leafs on: not the boxes, which
+    // may hold half-typed text.
+    CalendarDate shown_;
+    WheelNotches wheelNotches_;
     CentredFrame frame_;
     QLineEdit* Text1 = nullptr;
     QLineEdit* Text2 = nullptr;

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
 #include <cstdlib>
@@ -190,6 +191,96 @@ class Announcements : public QObject {
     }
 };
 
+// A window started on `today` whose clock gives the next day at each later reading, as though
+// midnight passed after each.
+std::unique_ptr<Form1> FormWithTurningClock(QDate today) {
+    auto form = std::make_unique<Form1>(
+        [today, reads = std::make_shared<int>(0)] { return today.addDays((*reads)++); });
+    LoadOpensModal(*form);
+    return form;
+}
+
+QStringList BoxTexts(const Form1& form) {
+    QStringList texts;
+    for (const char* box : {"Text1", "Text2", "Text3"}) {
+        texts << form.findChild<QLineEdit*>(QString::fromLatin1(box))->text();
+    }
+    return texts;
+}
+
+// What the window shows, in one list: the three boxes, the weekday, the sign and the cells.
+QStringList Shown(const Form1& form) {
+    return BoxTexts(form) << Caption(form, "Label1") << Caption(form, "Label14")
+                          << CellCaptions(form);
+}
+
+QStringList Showing(const QStringList& boxes, const QString& weekday, const QString& sign,
+                    int firstCell, int lastDay) {
+    return QStringList(boxes) << weekday << sign << MonthCaptions(firstCell, lastDay);
+}
+
+// What a press that drew this date says to a screen reader (heard by Announcements before Qt 6.8).
+[[maybe_unused]] QString Answer(const QStringList& boxes, const QString& weekday,
+                                const QString& sign) {
+    return QStringLiteral("%1年%2月%3日 %4、%5年")
+        .arg(boxes.value(0), boxes.value(1), boxes.value(2), weekday, sign);
+}
+
+// Presses the keys through the window system, to whatever has the focus, as a keyboard does:
+// each pressed and let go, or, held, pressed again and again with the repeat mark.
+void PressKeys(QWindow* window, const QKeySequence& keys, int times, bool held) {
+    for (int time = 0; time < times; ++time) {
+        for (int i = 0; i < keys.count(); ++i) {
+            const QKeyCombination key = keys[i];
+            QTest::simulateEvent(window, true, key.key(), key.keyboardModifiers(), QString(),
+                                 held && time > 0);
+            if (!held) {
+                QTest::simulateEvent(window, false, key.key(), key.keyboardModifiers(), QString(),
+                                     false);
+            }
+        }
+    }
+    if (held) {
+        const QKeyCombination last = keys[keys.count() - 1];
+        QTest::simulateEvent(window, false, last.key(), last.keyboardModifiers(), QString(), false);
+    }
+}
+
+// Turns the wheel (or strokes a touchpad, in pixels) over a control, as the window system does.
+void TurnWheel(Form1& form, const QWidget* over, int delta, bool pixels) {
+    const QPointF point = over->mapTo(&form, over->rect().center());
+    const QPoint step(0, delta);
+    QWheelEvent event(point, form.mapToGlobal(point), pixels ? step : QPoint(),
+                      pixels ? QPoint() : step, Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    // As from the window system (which sendEvent would deny): an event the control under the
+    // point ignores goes on to its parent.
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(form.windowHandle(), &event);
+}
+
+// Clicks a control through the window system, at its centre.
+void ClickThroughWindow(Form1& form, const QWidget* control, Qt::MouseButton button) {
+    QTest::mouseClick(form.windowHandle(), button, Qt::NoModifier,
+                      control->mapTo(&form, control->rect().center()));
+}
+
+// Closes a modal window that opens while this lives, and tells whether one did.
+class ModalWatch {
+  public:
+    ModalWatch() {
+        WhenModalOpens(&guard_, [this](QWidget* modal) {
+            opened = true;
+            modal->close();
+        });
+    }
+
+    bool opened = false;
+
+  private:
+    QObject guard_;
+};
+
 }  // namespace
 
 class Form1Test : public QObject {
@@ -221,6 +312,18 @@ class Form1Test : public QObject {
     void enterOrEscapeInABoxDoesNotPressTheButton();
     void unreadableDateShowsOneOkMessageAndKeepsTheGrid_data();
     void unreadableDateShowsOneOkMessageAndKeepsTheGrid();
+    void pagingKeysLeafFromTheShownDateWhereverTheFocusIs_data();
+    void pagingKeysLeafFromTheShownDateWhereverTheFocusIs();
+    void leafingStartsFromTheLastWholeDisplayNotTheBoxes_data();
+    void leafingStartsFromTheLastWholeDisplayNotTheBoxes();
+    void nothingHappensPastTheEndsOfTheRange_data();
+    void nothingHappensPastTheEndsOfTheRange();
+    void clickOnADayChoosesIt_data();
+    void clickOnADayChoosesIt();
+    void wheelLeafsAMonthANotch_data();
+    void wheelLeafsAMonthANotch();
+    void nothingLeafsUnderAModalWindow_data();
+    void nothingLeafsUnderAModalWindow();
     void frameRulesAndBandsArePaintedInTheirColours_data();
     void frameRulesAndBandsArePaintedInTheirColours();
     void sundayDigitsAreRedAndSaturdayDigitsBlue();
@@ -961,6 +1064,350 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
     QVERIFY(QApplication::activeModalWidget() == nullptr);
     // Back where it was, so that the user can correct the date from the keyboard.
     QTRY_COMPARE(QApplication::focusWidget(), command1);
+}
+
+// Page Up/Down leaf by months, with Ctrl by years, keeping the day where the month has it;
+// Ctrl+Home reads the clock again. Each key shows its date as a press of 表示 does, says the
+// answer once and leaves the focus where it was, in any box or on 表示.
+void Form1Test::pagingKeysLeafFromTheShownDateWhereverTheFocusIs_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<int>("times");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("firstCell");
+    QTest::addColumn<int>("lastDay");
+
+    const QKeySequence pageDown(Qt::Key_PageDown);
+    for (const char* focus : {"Text1", "Text2", "Text3", "Command1"}) {
+        QTest::addRow("Page Down x13 from 2026-12-14 in %s", focus)
+            << QDate(2026, 12, 14) << focus << pageDown << 13 << false
+            << QStringList{"2028", "1", "14"} << "金曜日"
+            << "申" << 6 << 31;
+        QTest::addRow("Ctrl+Page Up from 2024-02-29 in %s", focus)
+            << QDate(2024, 2, 29) << focus << QKeySequence(Qt::CTRL | Qt::Key_PageUp) << 1 << false
+            << QStringList{"2023", "2", "28"} << "火曜日"
+            << "卯" << 3 << 28;
+        // The clock's second reading is the next day.
+        QTest::addRow("Ctrl+Home after two Page Downs in %s", focus)
+            << QDate(2026, 12, 14) << focus
+            << QKeySequence(QKeyCombination(Qt::Key_PageDown), QKeyCombination(Qt::Key_PageDown),
+                            Qt::CTRL | Qt::Key_Home)
+            << 1 << false << QStringList{"2026", "12", "15"} << "火曜日"
+            << "午" << 2 << 31;
+    }
+    QTest::newRow("Page Down held for 13 repeats")
+        << QDate(2026, 12, 14) << "Text2" << pageDown << 13 << true
+        << QStringList{"2028", "1", "14"} << "金曜日"
+        << "申" << 6 << 31;
+    QTest::newRow("Page Up from 2027-01-14")
+        << QDate(2027, 1, 14) << "Text1" << QKeySequence(Qt::Key_PageUp) << 1 << false
+        << QStringList{"2026", "12", "14"} << "月曜日"
+        << "午" << 2 << 31;
+    QTest::newRow("Ctrl+Page Down from 2024-02-29")
+        << QDate(2024, 2, 29) << "Text1" << QKeySequence(Qt::CTRL | Qt::Key_PageDown) << 1 << false
+        << QStringList{"2025", "2", "28"} << "金曜日"
+        << "巳" << 6 << 28;
+    QTest::newRow("keypad Page Down")
+        << QDate(2026, 12, 14) << "Text3" << QKeySequence(Qt::KeypadModifier | Qt::Key_PageDown)
+        << 1 << false << QStringList{"2027", "1", "14"} << "木曜日"
+        << "未" << 5 << 31;
+}
+
+void Form1Test::pagingKeysLeafFromTheShownDateWhereverTheFocusIs() {
+    QFETCH(QDate, today);
+    QFETCH(QString, focus);
+    QFETCH(QKeySequence, keys);
+    QFETCH(int, times);
+    QFETCH(bool, held);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, weekday);
+    QFETCH(QString, sign);
+    QFETCH(int, firstCell);
+    QFETCH(int, lastDay);
+
+    const auto form = FormWithTurningClock(today);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* focused = form->findChild<QWidget*>(focus);
+    focused->setFocus();
+    const ModalWatch modal;
+    const Announcements announcements(*form);
+
+    PressKeys(form->windowHandle(), keys, times, held);
+
+    QCOMPARE(Shown(*form), Showing(boxes, weekday, sign, firstCell, lastDay));
+    QCOMPARE(SpokenName(*form, "Label14"), sign + QStringLiteral("年"));
+    QVERIFY(!modal.opened);
+    QCOMPARE(QApplication::focusWidget(), focused);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(announcements.said.size(), keys.count() * times);
+    QCOMPARE(announcements.said.value(announcements.said.size() - 1), Answer(boxes, weekday, sign));
+#endif
+}
+
+// From Monday 14 December 2026, a Page Down in the month box shows the month after the date the
+// window last drew whole, whatever the boxes hold now.
+void Form1Test::leafingStartsFromTheLastWholeDisplayNotTheBoxes_data() {
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<bool>("pressed");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("firstCell");
+    QTest::addColumn<int>("lastDay");
+
+    const QStringList january2027 = {"2027", "1", "14"};
+    QTest::newRow("half-typed, not pressed")
+        << QStringList{"20", "", "3"} << false << january2027 << "木曜日"
+        << "未" << 5 << 31;
+    QTest::newRow("a press that drew only the sign")
+        << QStringList{"2000", "", ""} << true << january2027 << "木曜日"
+        << "未" << 5 << 31;
+    QTest::newRow("a press answered by the message box")
+        << QStringList{"x", "12", "14"} << true << january2027 << "木曜日"
+        << "未" << 5 << 31;
+    QTest::newRow("a press that drew a whole month")
+        << QStringList{"２０００", "2", " 29"} << true << QStringList{"2000", "3", "29"} << "水曜日"
+        << "辰" << 3 << 31;
+}
+
+void Form1Test::leafingStartsFromTheLastWholeDisplayNotTheBoxes() {
+    QFETCH(QStringList, typed);
+    QFETCH(bool, pressed);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, weekday);
+    QFETCH(QString, sign);
+    QFETCH(int, firstCell);
+    QFETCH(int, lastDay);
+
+    const auto form = LoadedForm(QDate(2026, 12, 14));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    for (int i = 0; i < 3; ++i) {
+        form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(typed[i]);
+    }
+    {
+        const ModalWatch modal;
+        if (pressed) {
+            form->findChild<QPushButton*>("Command1")->click();
+        }
+    }
+    form->findChild<QLineEdit*>("Text2")->setFocus();
+    const ModalWatch modal;
+    PressKeys(form->windowHandle(), QKeySequence(Qt::Key_PageDown), 1, false);
+
+    QCOMPARE(Shown(*form), Showing(boxes, weekday, sign, firstCell, lastDay));
+    QVERIFY(!modal.opened);
+}
+
+// Before March -32768 and after December 32767 the display cannot go: a key that would leaf
+// there changes nothing, says nothing and shows no message.
+void Form1Test::nothingHappensPastTheEndsOfTheRange_data() {
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::newRow("Page Up at March -32768") << QDate(-32768, 3, 5) << QKeySequence(Qt::Key_PageUp);
+    QTest::newRow("Ctrl+Page Up in December -32768")
+        << QDate(-32768, 12, 5) << QKeySequence(Qt::CTRL | Qt::Key_PageUp);
+    QTest::newRow("Ctrl+Page Up to February -32768")
+        << QDate(-32767, 2, 10) << QKeySequence(Qt::CTRL | Qt::Key_PageUp);
+    QTest::newRow("Page Down at December 32767")
+        << QDate(32767, 12, 31) << QKeySequence(Qt::Key_PageDown);
+    QTest::newRow("Ctrl+Page Down in January 32767")
+        << QDate(32767, 1, 31) << QKeySequence(Qt::CTRL | Qt::Key_PageDown);
+}
+
+void Form1Test::nothingHappensPastTheEndsOfTheRange() {
+    QFETCH(QDate, today);
+    QFETCH(QKeySequence, key);
+
+    const auto form = LoadedForm(today);
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    const QStringList before = Shown(*form);
+    QCOMPARE(before.value(0), QString::number(today.year()));
+    const ModalWatch modal;
+    const Announcements announcements(*form);
+
+    PressKeys(form->windowHandle(), key, 1, false);
+
+    QCOMPARE(Shown(*form), before);
+    QCOMPARE(announcements.said, QStringList());
+    QVERIFY(!modal.opened);
+}
+
+// December 2026 starts in cell 2: a click on a day with the left button chooses that day of
+// the month shown; a click elsewhere chooses nothing.
+void Form1Test::clickOnADayChoosesIt_data() {
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<QString>("weekday");
+
+    QTest::newRow("the 25th") << 26 << int(Qt::LeftButton) << "25"
+                              << "金曜日";
+    QTest::newRow("the 1st") << 2 << int(Qt::LeftButton) << "1"
+                             << "火曜日";
+    QTest::newRow("the 31st") << 32 << int(Qt::LeftButton) << "31"
+                              << "木曜日";
+    QTest::newRow("an empty cell before the 1st") << 1 << int(Qt::LeftButton) << ""
+                                                  << "";
+    QTest::newRow("an empty cell after the 31st") << 33 << int(Qt::LeftButton) << ""
+                                                  << "";
+    QTest::newRow("the 25th with the right button") << 26 << int(Qt::RightButton) << ""
+                                                    << "";
+}
+
+void Form1Test::clickOnADayChoosesIt() {
+    QFETCH(int, cell);
+    QFETCH(int, button);
+    QFETCH(QString, day);
+    QFETCH(QString, weekday);
+
+    const auto form = LoadedForm(QDate(2026, 12, 14));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* text1 = form->findChild<QLineEdit*>("Text1");
+    text1->setFocus();
+    const QStringList before = Shown(*form);
+    const ModalWatch modal;
+    const Announcements announcements(*form);
+
+    ClickThroughWindow(*form, form->findChild<QLabel*>(CellName(cell)), Qt::MouseButton(button));
+
+    const QStringList boxes = {"2026", "12", day};
+    QCOMPARE(Shown(*form),
+             day.isEmpty() ? before : Showing(boxes, weekday, QStringLiteral("午"), 2, 31));
+    QVERIFY(!modal.opened);
+    QCOMPARE(QApplication::focusWidget(), text1);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(announcements.said,
+             day.isEmpty() ? QStringList() : QStringList{Answer(boxes, weekday, "午")});
+#endif
+}
+
+// From 14 December 2026 the wheel leafs a month for each notch of 120, down to later months,
+// over the grid as over a box; a touchpad's small strokes, in angle or only in pixels, add up to
+// notches, and what falls short of one leafs nothing.
+void Form1Test::wheelLeafsAMonthANotch_data() {
+    QTest::addColumn<QString>("over");
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<bool>("pixels");
+    QTest::addColumn<QStringList>("boxes");
+    QTest::addColumn<QString>("weekday");
+    QTest::addColumn<QString>("sign");
+    QTest::addColumn<int>("firstCell");
+    QTest::addColumn<int>("lastDay");
+    QTest::addColumn<int>("answers");
+
+    const QString grid = CellName(17);
+    const QStringList january = {"2027", "1", "14"};
+    const QStringList december = {"2026", "12", "14"};
+    QTest::newRow("a notch down") << grid << QList<int>{-120} << false << january << "木曜日"
+                                  << "未" << 5 << 31 << 1;
+    QTest::newRow("a notch up") << grid << QList<int>{120} << false
+                                << QStringList{"2026", "11", "14"} << "土曜日"
+                                << "午" << 0 << 30 << 1;
+    QTest::newRow("a notch down over the month box")
+        << "Text2" << QList<int>{-120} << false << january << "木曜日"
+        << "未" << 5 << 31 << 1;
+    QTest::newRow("two notches at once")
+        << grid << QList<int>{-240} << false << QStringList{"2027", "2", "14"} << "日曜日"
+        << "未" << 1 << 28 << 1;
+    QTest::newRow("three small strokes make a notch")
+        << grid << QList<int>{-40, -40, -40} << false << january << "木曜日"
+        << "未" << 5 << 31 << 1;
+    QTest::newRow("small strokes short of a notch")
+        << grid << QList<int>{-40, -40, -30} << false << december << "月曜日"
+        << "午" << 2 << 31 << 0;
+    QTest::newRow("strokes down and up again")
+        << grid << QList<int>{-100, 100, -100} << false << december << "月曜日"
+        << "午" << 2 << 31 << 0;
+    QTest::newRow("pixel strokes make a notch")
+        << grid << QList<int>{-60, -60} << true << january << "木曜日"
+        << "未" << 5 << 31 << 1;
+}
+
+void Form1Test::wheelLeafsAMonthANotch() {
+    QFETCH(QString, over);
+    QFETCH(QList<int>, deltas);
+    QFETCH(bool, pixels);
+    QFETCH(QStringList, boxes);
+    QFETCH(QString, weekday);
+    QFETCH(QString, sign);
+    QFETCH(int, firstCell);
+    QFETCH(int, lastDay);
+    QFETCH(int, answers);
+
+    const auto form = LoadedForm(QDate(2026, 12, 14));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* text3 = form->findChild<QLineEdit*>("Text3");
+    text3->setFocus();
+    const ModalWatch modal;
+    const Announcements announcements(*form);
+
+    for (const int delta : deltas) {
+        TurnWheel(*form, form->findChild<QWidget*>(over), delta, pixels);
+    }
+
+    QCOMPARE(Shown(*form), Showing(boxes, weekday, sign, firstCell, lastDay));
+    QVERIFY(!modal.opened);
+    QCOMPARE(QApplication::focusWidget(), text3);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+    QCOMPARE(announcements.said.size(), answers);
+#else
+    Q_UNUSED(answers);
+#endif
+}
+
+// While the About window or the message box is open, no key, wheel or click reaches the main
+// window through the window system, nor a key sent straight to its focused box.
+void Form1Test::nothingLeafsUnderAModalWindow_data() {
+    QTest::addColumn<bool>("about");
+    QTest::newRow("About window") << true;
+    QTest::newRow("input-error message box") << false;
+}
+
+void Form1Test::nothingLeafsUnderAModalWindow() {
+    QFETCH(bool, about);
+    const auto form = LoadedForm(QDate(2026, 12, 14));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    auto* text2 = form->findChild<QLineEdit*>("Text2");
+    if (!about) {
+        form->findChild<QLineEdit*>("Text1")->setText(QStringLiteral("x"));
+    }
+    text2->setFocus();
+    const QStringList before = Shown(*form);
+
+    QStringList underModal;
+    bool opened = false;
+    QObject guard;
+    WhenModalOpens(&guard, [&](QWidget* modal) {
+        opened = true;
+        PressKeys(form->windowHandle(), QKeySequence(Qt::Key_PageDown), 1, false);
+        PressKeys(form->windowHandle(), QKeySequence(Qt::CTRL | Qt::Key_Home), 1, false);
+        TurnWheel(*form, form->findChild<QLabel*>(CellName(17)), -120, false);
+        ClickThroughWindow(*form, form->findChild<QLabel*>(CellName(26)), Qt::LeftButton);
+        QTest::keyClick(text2, Qt::Key_PageDown);
+        underModal = Shown(*form);
+        modal->close();
+    });
+    const Announcements announcements(*form);
+    if (about) {
+        form->findChild<QAction*>("mnuver")->trigger();
+    } else {
+        form->findChild<QPushButton*>("Command1")->click();
+    }
+    QVERIFY(opened);
+    QCOMPARE(underModal, before);
+    QCOMPARE(Shown(*form), before);
+    QCOMPARE(announcements.said, QStringList());
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
 }
 
 // Points of the bare window, before any caption is drawn, and the colour each must have.
