@@ -97,6 +97,19 @@ wait_for_focus() {
     fail "the focus did not come back to the main window after $1"
 }
 
+# Waits until the keyboard focus is in a window of the program's other than the main window: a
+# modal box just shown takes it only after it is mapped, and a key sent before then goes to the
+# main window, which drops it as the box blocks it.
+wait_for_modal_focus() {
+    local focus
+    for _ in $(seq 100); do
+        focus=$(xdotool getwindowfocus 2>/dev/null || true)
+        [[ -n $focus && $focus != "$main" ]] && visible_windows | grep -qx "$focus" && return 0
+        sleep 0.1
+    done
+    fail "the keyboard focus did not go to $1"
+}
+
 expect_cell() {
     local cell=$1 class=$2 min=$3 max=$4 n
     # shellcheck disable=SC2046
@@ -149,11 +162,13 @@ expect_cell 7 red 5 400
 # back to 表示, so Space runs the same date again.
 press_date 1998 13 1
 wait_for_windows 2
+wait_for_modal_focus "the input-error box"
 xdotool key Return
 wait_for_windows 1
 wait_for_focus "the input-error box"
 xdotool key space
 wait_for_windows 2
+wait_for_modal_focus "the input-error box"
 xdotool key Return
 wait_for_windows 1
 wait_for_focus "the input-error box"
@@ -171,6 +186,7 @@ for _ in $(seq 100); do
 done
 [[ -n $about ]] || fail "A in the Help menu opened no About window"
 wait_for_windows 2
+wait_for_modal_focus "the About window"
 [[ $(window_name "$about") == "バージョン情報" ]] || fail "About title is '$(window_name "$about")'"
 [[ $(window_size "$about") == 230x127 ]] || fail "About size is $(window_size "$about")"
 xdotool key Escape
