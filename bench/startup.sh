@@ -5,10 +5,13 @@
 #     of each, the two programs alternating run by run;
 #   - instructions from exec to the idle loop under callgrind, which do not drift with the load
 #     of the machine as wall time does;
-# then the cost of one press of 表示.
+# then the cost of one press of 表示 and of one flip by Page Down beside it (time in alternating
+# rounds, and instructions under callgrind), and how soon 120 Page Downs sent at once leave the
+# window on the date ten years on.
 #   bench/startup.sh [RUNS]         RUNS of each program, 31 by default
 # Builds Release into build/bench (or $BENCH_BUILD_DIR). Goals against the floor: start-up
-# median at most 1.06 x, instructions at most 1.25 x, peak memory at most 1.10 x.
+# median at most 1.06 x, instructions at most 1.25 x, peak memory at most 1.10 x; a press and a
+# flip under 2 ms; the 120 Page Downs within a second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
@@ -16,11 +19,14 @@ runs=${1:-31}
 build=${BENCH_BUILD_DIR:-build/bench}
 
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
-cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark first_frame >/dev/null
+cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark first_frame \
+    key_burst >/dev/null
 
 program=$build/qt/main/tokimekuri
 baseline=$build/bench/baseline_window
 first_frame=$build/bench/first_frame
+press_benchmark=$build/bench/press_benchmark
+key_burst=$build/bench/key_burst
 
 fifo=$(mktemp -u)
 mkfifo "$fifo"
@@ -29,7 +35,9 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev
 xvfb=$!
 results=$(mktemp)
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
+burst_pid=
+trap '[[ -z $burst_pid ]] || kill "$burst_pid" 2>/dev/null || true
+      kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true
       rm -rf "$fifo" "$results" "$work"' EXIT
 read -r -t 30 display <"$fifo" || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=":$display"
@@ -94,5 +102,53 @@ awk -v pm="$program_ms" -v bm="$baseline_ms" -v pr="$program_mib" -v br="$baseli
     printf "  %-9s %9s   %10s   %14s\n", "goal", "<= 1.06", "<= 1.10", "<= 1.25"
 }'
 
-echo "One press of 表示 (display action and repaint), median of 15:"
-"$build/bench/press_benchmark" -median 15 | awk '/^RESULT/ { getline; sub(/^ */, "  "); print }'
+# A press and a flip in process, in 15 alternating rounds: each round is the mean over as many
+# as QBENCHMARK takes, the figure the median of the rounds. Instructions: the mean of 20 under
+# callgrind.
+rounds=15
+for ((i = 1; i <= rounds; i++)); do
+    for kind in pressDisplay flipPageDown; do
+        "$press_benchmark" -o -,csv "$kind" | awk -F, -v name="$kind" '{ print name, $4 }' >>"$results"
+    done
+done
+reads() { "$press_benchmark" -o -,csv -callgrind -iterations 20 "$1" | awk -F, '{ printf "%d", $4 }'; }
+press_ms=$(median pressDisplay 2)
+flip_ms=$(median flipPageDown 2)
+press_ir=$(reads pressDisplay)
+flip_ir=$(reads flipPageDown)
+echo "One press of 表示 and one flip by Page Down (display action and repaint); $rounds alternating rounds each (time: median):"
+printf '  %-9s %9s %16s\n' "" "time" "instructions"
+printf '  %-9s %6.3f ms %16s\n' press "$press_ms" "$press_ir" flip "$flip_ms" "$flip_ir"
+awk -v pm="$press_ms" -v fm="$flip_ms" -v pi="$press_ir" -v fi="$flip_ir" 'BEGIN {
+    printf "  %-9s %7.3f x %14.3f x\n", "flip/press", fm / pm, fi / pi
+    printf "  %-9s %9s\n", "goal", "< 2 ms"
+}'
+
+# 120 Page Downs sent at once through the X server, as keys pile up while one is held: the time
+# until the window shows the date ten years on exactly as a press of that date shows it (boxes,
+# weekday, grid and sign), and how many drawings it made until then. Each round starts from
+# today's picture, brought back by Ctrl+Home. The focus is on 表示, where no text cursor blinks.
+"$program" &
+burst_pid=$!
+window=$(xdotool search --sync --onlyvisible --pid "$burst_pid" | head -n 1)
+xdotool windowfocus --sync "$window"
+xdotool key Tab Tab Tab
+"$key_burst" save "$window" "$work/today"
+# Ten years on from 29 February is 28 February: no year ten after a leap year is one.
+read -r year month day < <(date +'%Y %-m %-d')
+later=("$((year + 10))" "$month" "$((month == 2 && day == 29 ? 28 : day))")
+xdotool key Tab
+for field in "${later[@]}"; do
+    xdotool key ctrl+a
+    xdotool type "$field"
+    xdotool key Tab
+done
+xdotool key space
+"$key_burst" save "$window" "$work/later"
+! cmp -s "$work/today" "$work/later" || { echo "a press of ${later[*]} changed nothing" >&2; exit 1; }
+for ((i = 1; i <= rounds; i++)); do
+    "$key_burst" send "$window" "$work/today" 1 Home Control_L >/dev/null
+    echo "burst $("$key_burst" send "$window" "$work/later" 120 Next)" >>"$results"
+done
+echo "120 Page Downs at once, until the window shows ${later[0]}-${later[1]}-${later[2]} as a press does; $rounds rounds (median):"
+printf '  %s ms, %s drawings (goal: within 1000 ms)\n' "$(median burst 2)" "$(median burst 3)"

@@ -2,8 +2,9 @@
 # The real program read by Orca, as a blind user hears it: Orca runs headless with its speech
 # going through speech-dispatcher into ALSA's null device, and the test listens to what it
 # says in its debug log (its "SPEECH OUTPUT" lines), driving the program by keyboard and pointer:
-# start-up, Tab through the boxes, a press to 2000-02-29, a press that fails, the pointer over
-# a day, the weekday and the sign, the About window opened with a quick Alt+H.
+# start-up, Tab through the boxes, a press to 2000-02-29, the pointer over a day, the weekday
+# and the sign, a Page Down, a Ctrl+Page Up and a click on a day, a press that fails, the About
+# window opened with a quick Alt+H.
 # Its Orca runs on the test's own X server, session bus and accessibility bus, so that a user's
 # own Orca neither stops it nor hears it.
 #   screen_reader_test.sh PROGRAM     (inside an X server with no manager, under dbus-run-session,
@@ -15,6 +16,8 @@ source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/x11_windows.sh"
 # shellcheck source=window_managers.sh
 source "$(dirname "$0")/window_managers.sh"
+# shellcheck source=pixels.sh
+source "$(dirname "$0")/pixels.sh"
 
 program=$1
 bus_launcher=/usr/libexec/at-spi-bus-launcher
@@ -81,6 +84,33 @@ never() { ! said_like "$1" "$2" || fail "Orca said '$2' $3"; }
 # How often Orca said what the regular expression PATTERN matches since line FROM.
 times_said_like() { spoken_since "$1" | grep -cxE -- "$2" || true; }
 
+# Does ACTION and checks that Orca then announces what ANSWER matches once, and says no box or
+# button coming into focus: the focus stays on 表示.
+#   announced_once WHAT ANSWER ACTION [ARG...]
+announced_once() {
+    local what=$1 answer=$2 step count
+    shift 2
+    step=$(mark)
+    "$@"
+    wait_until 20 "Orca did not announce '$answer' after $what: $(spoken_since "$step" | tr '\n' '|')" \
+        said_like "$step" "$answer"
+    sleep 2
+    count=$(times_said_like "$step" "$answer")
+    ((count == 1)) || fail "Orca announced '$answer' $count times after $what"
+    never "$step" "表示 (push )?button\\.|(西暦|月|日) text\\." "after $what: the focus moved"
+    echo "Orca after $what: $(spoken_since "$step" | tr '\n' '|')"
+}
+
+# The pattern of what the program announces for the date YEAR-MONTH-DAY, with its weekday and
+# the sign of its year, found here apart from the program. Qt 6.8 announces it; before, the
+# program shows Orca a notification, which it says as such.
+#   answer_for YEAR MONTH DAY
+answer_for() {
+    local weekdays=(日 月 火 水 木 金 土) signs=(子 丑 寅 卯 辰 巳 午 未 申 酉 戌 亥) weekday
+    weekday=$(date -d "$(printf '%04d-%02d-%02d' "$1" "$2" "$3")" +%w)
+    echo "(notification )?$1年$2月$3日 ${weekdays[weekday]}曜日、${signs[($1 - 4) % 12]}年\\.?"
+}
+
 wait_until 60 "Orca did not start: $(tail -n 5 "$work/orca.out")" grep -qs "SPEECH OUTPUT" "$log"
 year=$(date +%Y) month=$(date +%-m) day=$(date +%-d)
 start=$(mark)
@@ -125,16 +155,9 @@ done
 step=$(mark)
 xdotool key Tab
 hear "$step" "表示 (push )?button\\." "Tab to 表示"
-step=$(mark)
-xdotool key space
 # Qt 6.8 announces it; before, the program shows Orca a notification, which it says as such.
 answer="(notification )?2000年2月29日 火曜日、辰年\\.?"
-wait_until 20 "Orca did not announce 2000-02-29: $(spoken_since "$step" | tr '\n' '|')" \
-    said_like "$step" "$answer"
-sleep 2
-count=$(times_said_like "$step" "$answer")
-((count == 1)) || fail "Orca announced 2000-02-29 $count times"
-never "$step" "表示 (push )?button\\." "after the press: the focus moved"
+announced_once "the press of 2000-02-29" "$answer" xdotool key space
 
 # The pointer over the 13th (a Sunday, row 3 column 1), the weekday and the sign; Orca 43 says
 # the role, Orca 48 not.
@@ -147,6 +170,17 @@ for point in "36 172 13日 日曜日( label\\.)?" "320 40 曜日 火曜日( labe
     xdotool mousemove --window "$main" "$x" "$((y + menu_height))"
     hear "$step" "$words" "the pointer at $x,$y"
 done
+
+# Leafing from the date shown, with the focus on 表示: a month on, a year back, and a click on
+# the 25th of the month then shown (its cell from the weekday of the month's first day).
+announced_once "Page Down from 2000-02-29" "$(answer_for 2000 3 29)" xdotool key Next
+announced_once "Ctrl+Page Up from 2000-03-29" "$(answer_for 1999 3 29)" xdotool key ctrl+Prior
+click_day() {
+    local x y
+    read -r x y _ < <(cell_box $(($(date -d 1999-03-01 +%w) + 24)))
+    xdotool mousemove --window "$main" $((x + 12)) $((y + 12 + menu_height)) click 1
+}
+announced_once "a click on the 25th of March 1999" "$(answer_for 1999 3 25)" click_day
 
 # A press that fails keeps its message box, and announces nothing.
 xdotool key Tab  # back round to the year box
