@@ -1226,8 +1226,8 @@ TEST_F(Form1Test, PagingKeysLeafFromTheShownDateWhereverTheFocusIs) {
         EXPECT_EQ(AccessibleName(form->Control("Label14")), Utf16(c.shown.sign) + L"年");
         EXPECT_EQ(modal.StepsRun(), 0u) << "a modal window";
         EXPECT_EQ(GetFocus(), focus);
-        ASSERT_EQ(heard.HeardSoFar().size(), static_cast<std::size_t>(c.answers));
-        if (c.answers > 0) {
+        EXPECT_EQ(heard.HeardSoFar().size(), static_cast<std::size_t>(c.answers));
+        if (c.answers > 0 && !heard.HeardSoFar().empty()) {
             EXPECT_EQ(heard.HeardSoFar().back().name, Answer(c.shown));
             EXPECT_EQ(heard.HeardSoFar().back().focus, focus);
         }
@@ -1415,8 +1415,8 @@ TEST_F(Form1Test, WheelLeafsAMonthANotch) {
         EXPECT_EQ(Shown(*form), Showing(c.shown));
         EXPECT_EQ(modal.StepsRun(), 0u) << "a modal window";
         EXPECT_EQ(GetFocus(), text3);
-        ASSERT_EQ(heard.HeardSoFar().size(), static_cast<std::size_t>(c.answers));
-        if (c.answers > 0) {
+        EXPECT_EQ(heard.HeardSoFar().size(), static_cast<std::size_t>(c.answers));
+        if (c.answers > 0 && !heard.HeardSoFar().empty()) {
             EXPECT_EQ(heard.HeardSoFar().back().name, Answer(c.shown));
         }
     }
