@@ -138,11 +138,13 @@ std::wstring Answer(const Display& display) {
                  "日 " + display.weekday + "、" + display.sign + "年");
 }
 
-// A key as the keyboard gives it, with Ctrl or Shift held or not.
+// A key as the keyboard gives it, with Ctrl or Shift held or not, and the count of repeats that
+// one message of it carries.
 struct Key {
     UINT key;
     bool control = false;
     bool shift = false;
+    int count = 1;
 };
 
 // Holds Ctrl and Shift down, or lets them go, in the thread's key state.
@@ -161,7 +163,7 @@ void PressKeys(HWND window, const std::vector<Key>& keys, int times, bool held) 
         for (const Key& key : keys) {
             HoldModifiers(key.control, key.shift);
             const LPARAM repeat = held && time > 0 ? LPARAM{1} << 30 : 0;
-            PostMessageW(GetFocus(), WM_KEYDOWN, key.key, 1 | repeat);
+            PostMessageW(GetFocus(), WM_KEYDOWN, key.key, key.count | repeat);
             if (!held) {
                 PostMessageW(GetFocus(), WM_KEYUP, key.key, 1 | (LPARAM{3} << 30));
             }
@@ -1174,6 +1176,23 @@ TEST_F(Form1Test, PagingKeysLeafFromTheShownDateWhereverTheFocusIs) {
                      true,
                      kJanuary2028,
                      13});
+    cases.push_back({"Page Down repeated 3 times in one message",
+                     {2026, 12, 14},
+                     "Text2",
+                     {{VK_NEXT, false, false, 3}},
+                     1,
+                     true,
+                     {{"2027", "3", "14"}, "日曜日", "未", 1, 31},
+                     1});
+    // As some programs that send keys post it: a press is at least one.
+    cases.push_back({"Page Down without a count of repeats",
+                     {2026, 12, 14},
+                     "Text2",
+                     {{VK_NEXT, false, false, 0}},
+                     1,
+                     false,
+                     {{"2027", "1", "14"}, "木曜日", "未", 5, 31},
+                     1});
     cases.push_back({"Page Up from 2027-01-14",
                      {2027, 1, 14},
                      "Text1",

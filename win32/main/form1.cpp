@@ -549,20 +549,22 @@ bool Form1::OnPreviewInput(const MSG& message) {
                      GET_WHEEL_DELTA_WPARAM(message.wParam), GET_KEYSTATE_WPARAM(message.wParam));
         return true;
     }
-    return message.message == WM_KEYDOWN && PageByKey(message.wParam);
+    // A key held faster than the window leafs comes once with the count of its repeats.
+    return message.message == WM_KEYDOWN &&
+           PageByKey(message.wParam, std::max(1, static_cast<int>(LOWORD(message.lParam))));
 }
 
-bool Form1::PageByKey(WPARAM key) {
+bool Form1::PageByKey(WPARAM key, int repeats) {
     const std::optional<PagingStep> step = PagingKey(key);
     if (!step) {
         return false;
     }
     switch (step->kind) {
         case PagingStep::Kind::Months:
-            ShowDate(AddMonths(shown_, step->count));
+            ShowDate(AddMonths(shown_, step->count * repeats));
             break;
         case PagingStep::Kind::Years:
-            ShowDate(AddYears(shown_, step->count));
+            ShowDate(AddYears(shown_, step->count * repeats));
             break;
         case PagingStep::Kind::Today:
             ShowDate(Today());

@@ -98,8 +98,9 @@ class Form1 final : public CalendarView {
     // Writes the date into the boxes as at start-up and shows it as a press of 表示 does; none
     // (past the ends of the range), or a modal window open, leaves everything as it is.
     void ShowDate(std::optional<CalendarDate> date);
-    // Handles a key that leafs through the calendar; false for any other key.
-    bool PageByKey(WPARAM key);
+    // Handles a key that leafs through the calendar, pressed `repeats` times; false for any
+    // other key.
+    bool PageByKey(WPARAM key, int repeats);
     // The date the clock gives now.
     CalendarDate Today() const;
 
