@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +20,8 @@
 
 // The main window driven in-process: every control's place, font and caption at 96 and
 // 144 DPI, its frame and menu, the start-up, the Display button from the mouse and the keyboard,
-// the message box, the painted colours, the screen readers' names, the about window's opening.
+// the message box, the painted colours, the screen readers' names, the about window's opening,
+// and leafing through the calendar by key, wheel and click.
 namespace {
 
 constexpr int kCells = 37;
@@ -87,6 +89,121 @@ void SetText(HWND box, const char* text) {
 
 RECT CellBox(int index, int dpi = 96) {
     return TwipsRect(360 + 720 * (index % 7), 1440 + 480 * (index / 7), 375, 375, dpi);
+}
+
+// A window started on `today` whose clock gives the next day at each later reading, as though
+// midnight passed after each.
+FormPtr FormWithTurningClock(LocalDate today) {
+    auto form = FormPtr(new Form1(GetModuleHandleW(nullptr), [today, reads = 0]() mutable {
+        LocalDate now = today;
+        now.day += reads++;
+        return now;
+    }));
+    EXPECT_FALSE(LoadOpensModal(*form)) << "a modal window at start-up";
+    return form;
+}
+
+// The boxes' texts, the weekday and the sign as a date's display shows them.
+struct Display {
+    std::array<const char*, 3> boxes;
+    const char* weekday;
+    const char* sign;
+    int firstCell;
+    int lastDay;
+};
+
+// What the window shows, in one list: the three boxes, the weekday, the sign and the cells.
+std::vector<std::string> Shown(Form1& form) {
+    std::vector<std::string> shown;
+    for (const char* name : {"Text1", "Text2", "Text3", "Label1", "Label14"}) {
+        shown.push_back(Caption(form.Control(name)));
+    }
+    const std::vector<std::string> cells = CellCaptions(form);
+    shown.insert(shown.end(), cells.begin(), cells.end());
+    return shown;
+}
+
+std::vector<std::string> Showing(const Display& display) {
+    std::vector<std::string> shown(display.boxes.begin(), display.boxes.end());
+    shown.push_back(display.weekday);
+    shown.push_back(display.sign);
+    const std::vector<std::string> cells = MonthCaptions(display.firstCell, display.lastDay);
+    shown.insert(shown.end(), cells.begin(), cells.end());
+    return shown;
+}
+
+// What a press that drew this date says to a screen reader.
+std::wstring Answer(const Display& display) {
+    return Utf16(std::string(display.boxes[0]) + "年" + display.boxes[1] + "月" + display.boxes[2] +
+                 "日 " + display.weekday + "、" + display.sign + "年");
+}
+
+// A key as the keyboard gives it, with Ctrl or Shift held or not, and the count of repeats that
+// one message of it carries.
+struct Key {
+    UINT key;
+    bool control = false;
+    bool shift = false;
+    int count = 1;
+};
+
+// Holds Ctrl and Shift down, or lets them go, in the thread's key state.
+void HoldModifiers(bool control, bool shift) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = keys[VK_LCONTROL] = control ? 0x80 : 0;
+    keys[VK_SHIFT] = keys[VK_LSHIFT] = shift ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+// Presses the keys to the control with the focus, through the window's message loop: each
+// pressed and let go, or, held, pressed again and again with the mark of a repeat.
+void PressKeys(HWND window, const std::vector<Key>& keys, int times, bool held) {
+    for (int time = 0; time < times; ++time) {
+        for (const Key& key : keys) {
+            HoldModifiers(key.control, key.shift);
+            const LPARAM repeat = held && time > 0 ? LPARAM{1} << 30 : 0;
+            PostMessageW(GetFocus(), WM_KEYDOWN, key.key, key.count | repeat);
+            if (!held) {
+                PostMessageW(GetFocus(), WM_KEYUP, key.key, 1 | (LPARAM{3} << 30));
+            }
+            Pump(window);
+        }
+    }
+    if (held) {
+        PostMessageW(GetFocus(), WM_KEYUP, keys.back().key, 1 | (LPARAM{3} << 30));
+        Pump(window);
+    }
+    HoldModifiers(false, false);
+}
+
+// A day cell's centre on the screen.
+POINT CellCentre(Form1& form, int cell) {
+    const RECT box = ChildRect(form.DayCell(cell));
+    POINT centre = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+    ClientToScreen(form.Window(), &centre);
+    return centre;
+}
+
+// Posts a mouse button's press and release where Windows sends them for a point of the screen:
+// to the window there that does not let the mouse through.
+void PostClick(POINT screen, UINT down, UINT up) {
+    HWND target = WindowFromPoint(screen);
+    ScreenToClient(target, &screen);
+    PostMessageW(target, down, 0, MAKELPARAM(screen.x, screen.y));
+    PostMessageW(target, up, 0, MAKELPARAM(screen.x, screen.y));
+}
+
+// A turn of the wheel as Windows gives it to a window (the focused one, or the one under the
+// pointer): posted to its queue, or sent on by a control that does not use it.
+void TurnWheel(HWND target, POINT screen, int delta, bool sent) {
+    const WPARAM wParam = MAKEWPARAM(0, static_cast<WORD>(static_cast<short>(delta)));
+    const LPARAM lParam = MAKELPARAM(screen.x, screen.y);
+    if (sent) {
+        SendMessageW(target, WM_MOUSEWHEEL, wParam, lParam);
+    } else {
+        PostMessageW(target, WM_MOUSEWHEEL, wParam, lParam);
+    }
 }
 
 class Form1Test : public testing::Test {
@@ -1004,6 +1121,379 @@ TEST_F(Form1Test, VersionItemOpensTheModalAboutWindowAndTheFocusComesBack) {
     EXPECT_EQ(FindWindowW(L"TokimekuriForm2", nullptr), nullptr);
     EXPECT_TRUE(IsWindowEnabled(form->Window()));
     EXPECT_EQ(GetFocus(), text3);
+}
+
+// Page Up/Down leaf by months, with Ctrl by years, keeping the day where the month has it;
+// Ctrl+Home reads the clock again. Each key shows its date as a press of 表示 does, says the
+// answer once a key and leaves the focus where it was, in any box or on 表示. Other keys leaf
+// nothing.
+TEST_F(Form1Test, PagingKeysLeafFromTheShownDateWhereverTheFocusIs) {
+    const Display kJanuary2028 = {{"2028", "1", "14"}, "金曜日", "申", 6, 31};
+    const Display kDecember2026 = {{"2026", "12", "14"}, "月曜日", "午", 2, 31};
+    struct Case {
+        std::string name;
+        LocalDate today;
+        const char* focus;
+        std::vector<Key> keys;
+        int times;
+        bool held;
+        Display shown;
+        int answers;
+    };
+    std::vector<Case> cases;
+    for (const char* focus : {"Text1", "Text2", "Text3", "Command1"}) {
+        cases.push_back({std::string("Page Down x13 from 2026-12-14 in ") + focus,
+                         {2026, 12, 14},
+                         focus,
+                         {{VK_NEXT}},
+                         13,
+                         false,
+                         kJanuary2028,
+                         13});
+        cases.push_back({std::string("Ctrl+Page Up from 2024-02-29 in ") + focus,
+                         {2024, 2, 29},
+                         focus,
+                         {{VK_PRIOR, true}},
+                         1,
+                         false,
+                         {{"2023", "2", "28"}, "火曜日", "卯", 3, 28},
+                         1});
+        // The clock's second reading is the next day.
+        cases.push_back({std::string("Ctrl+Home after two Page Downs in ") + focus,
+                         {2026, 12, 14},
+                         focus,
+                         {{VK_NEXT}, {VK_NEXT}, {VK_HOME, true}},
+                         1,
+                         false,
+                         {{"2026", "12", "15"}, "火曜日", "午", 2, 31},
+                         3});
+    }
+    cases.push_back({"Page Down held for 13 repeats",
+                     {2026, 12, 14},
+                     "Text2",
+                     {{VK_NEXT}},
+                     13,
+                     true,
+                     kJanuary2028,
+                     13});
+    cases.push_back({"Page Down repeated 3 times in one message",
+                     {2026, 12, 14},
+                     "Text2",
+                     {{VK_NEXT, false, false, 3}},
+                     1,
+                     true,
+                     {{"2027", "3", "14"}, "日曜日", "未", 1, 31},
+                     1});
+    // As some programs that send keys post it: a press is at least one.
+    cases.push_back({"Page Down without a count of repeats",
+                     {2026, 12, 14},
+                     "Text2",
+                     {{VK_NEXT, false, false, 0}},
+                     1,
+                     false,
+                     {{"2027", "1", "14"}, "木曜日", "未", 5, 31},
+                     1});
+    cases.push_back({"Page Up from 2027-01-14",
+                     {2027, 1, 14},
+                     "Text1",
+                     {{VK_PRIOR}},
+                     1,
+                     false,
+                     kDecember2026,
+                     1});
+    cases.push_back({"Ctrl+Page Down from 2024-02-29",
+                     {2024, 2, 29},
+                     "Text3",
+                     {{VK_NEXT, true}},
+                     1,
+                     false,
+                     {{"2025", "2", "28"}, "金曜日", "巳", 6, 28},
+                     1});
+    cases.push_back({"Shift+Page Down",
+                     {2026, 12, 14},
+                     "Text2",
+                     {{VK_NEXT, false, true}},
+                     1,
+                     false,
+                     kDecember2026,
+                     0});
+    cases.push_back({"Ctrl+Shift+Page Down",
+                     {2026, 12, 14},
+                     "Text2",
+                     {{VK_NEXT, true, true}},
+                     1,
+                     false,
+                     kDecember2026,
+                     0});
+    cases.push_back(
+        {"Home alone", {2026, 12, 14}, "Command1", {{VK_HOME}}, 1, false, kDecember2026, 0});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto form = FormWithTurningClock(c.today);
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        HWND focus = form->Control(c.focus);
+        SetFocus(focus);
+        const LiveRegionListener heard;
+        const ModalScript modal(form->Window(),
+                                {[](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }});
+
+        PressKeys(form->Window(), c.keys, c.times, c.held);
+
+        EXPECT_EQ(Shown(*form), Showing(c.shown));
+        EXPECT_EQ(AccessibleName(form->Control("Label14")), Utf16(c.shown.sign) + L"年");
+        EXPECT_EQ(modal.StepsRun(), 0u) << "a modal window";
+        EXPECT_EQ(GetFocus(), focus);
+        EXPECT_EQ(heard.HeardSoFar().size(), static_cast<std::size_t>(c.answers));
+        if (c.answers > 0 && !heard.HeardSoFar().empty()) {
+            EXPECT_EQ(heard.HeardSoFar().back().name, Answer(c.shown));
+            EXPECT_EQ(heard.HeardSoFar().back().focus, focus);
+        }
+    }
+}
+
+// From Monday 14 December 2026, a Page Down in the month box shows the month after the date the
+// window last drew whole, whatever the boxes hold now.
+TEST_F(Form1Test, LeafingStartsFromTheLastWholeDisplayNotTheBoxes) {
+    const Display kJanuary2027 = {{"2027", "1", "14"}, "木曜日", "未", 5, 31};
+    const struct {
+        const char* name;
+        const char* typed[3];
+        bool pressed;
+        Display shown;
+    } kCases[] = {
+        {"half-typed, not pressed", {"20", "", "3"}, false, kJanuary2027},
+        {"a press that drew only the sign", {"2000", "", ""}, true, kJanuary2027},
+        {"a press answered by the message box", {"x", "12", "14"}, true, kJanuary2027},
+        {"a press that drew a whole month",
+         {"２０００", "2", " 29"},
+         true,
+         {{"2000", "3", "29"}, "水曜日", "辰", 3, 31}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto form = LoadedForm({2026, 12, 14});
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        for (int i = 0; i < 3; ++i) {
+            SetText(form->Control("Text" + std::to_string(i + 1)), c.typed[i]);
+        }
+        if (c.pressed) {
+            const ModalScript closeMessage(form->Window(),
+                                           {[](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }});
+            SendMessageW(form->Control("Command1"), BM_CLICK, 0, 0);
+        }
+        SetFocus(form->Control("Text2"));
+        const ModalScript modal(form->Window(),
+                                {[](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }});
+
+        PressKeys(form->Window(), {{VK_NEXT}}, 1, false);
+
+        EXPECT_EQ(Shown(*form), Showing(c.shown));
+        EXPECT_EQ(modal.StepsRun(), 0u) << "a modal window";
+    }
+}
+
+// Before March -32768 and after December 32767 the display cannot go: a key or a notch that
+// would leaf there changes nothing, says nothing and shows no message.
+TEST_F(Form1Test, NothingHappensPastTheEndsOfTheRange) {
+    const struct {
+        const char* name;
+        LocalDate today;
+        Key key;  // 0: a notch of the wheel, down with `control`, up without
+    } kCases[] = {
+        {"Page Up at March -32768", {-32768, 3, 5}, {VK_PRIOR}},
+        {"Ctrl+Page Up in December -32768", {-32768, 12, 5}, {VK_PRIOR, true}},
+        {"Ctrl+Page Up to February -32768", {-32767, 2, 10}, {VK_PRIOR, true}},
+        {"a notch up at March -32768", {-32768, 3, 5}, {0, false}},
+        {"Page Down at December 32767", {32767, 12, 31}, {VK_NEXT}},
+        {"Ctrl+Page Down in January 32767", {32767, 1, 31}, {VK_NEXT, true}},
+        {"a notch down at December 32767", {32767, 12, 31}, {0, true}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto form = LoadedForm(c.today);
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        SetFocus(form->Control("Text1"));
+        const std::vector<std::string> before = Shown(*form);
+        ASSERT_EQ(before.front(), std::to_string(c.today.year));
+        const LiveRegionListener heard;
+        const ModalScript modal(form->Window(),
+                                {[](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }});
+
+        if (c.key.key == 0) {
+            TurnWheel(form->Window(), CellCentre(*form, 17), c.key.control ? -120 : 120, false);
+            Pump(form->Window());
+        } else {
+            PressKeys(form->Window(), {c.key}, 1, false);
+        }
+
+        EXPECT_EQ(Shown(*form), before);
+        EXPECT_TRUE(heard.Names().empty());
+        EXPECT_EQ(modal.StepsRun(), 0u) << "a modal window";
+    }
+}
+
+// December 2026 starts in cell 2: a click on a day with the left button chooses that day of
+// the month shown, where the window is shown; a click elsewhere chooses nothing.
+TEST_F(Form1Test, ClickOnADayChoosesIt) {
+    const struct {
+        const char* name;
+        int cell;
+        UINT down, up;
+        const char* day;  // nullptr: nothing chosen
+        const char* weekday;
+    } kCases[] = {
+        {"the 25th", 26, WM_LBUTTONDOWN, WM_LBUTTONUP, "25", "金曜日"},
+        {"the 1st", 2, WM_LBUTTONDOWN, WM_LBUTTONUP, "1", "火曜日"},
+        {"the 31st", 32, WM_LBUTTONDOWN, WM_LBUTTONUP, "31", "木曜日"},
+        {"an empty cell before the 1st", 1, WM_LBUTTONDOWN, WM_LBUTTONUP, nullptr, ""},
+        {"an empty cell after the 31st", 33, WM_LBUTTONDOWN, WM_LBUTTONUP, nullptr, ""},
+        {"the 25th with the right button", 26, WM_RBUTTONDOWN, WM_RBUTTONUP, nullptr, ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto form = LoadedForm({2026, 12, 14});
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        HWND text1 = form->Control("Text1");
+        SetFocus(text1);
+        const std::vector<std::string> before = Shown(*form);
+        const LiveRegionListener heard;
+        const ModalScript modal(form->Window(),
+                                {[](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }});
+
+        PostClick(CellCentre(*form, c.cell), c.down, c.up);
+        Pump(form->Window());
+
+        EXPECT_EQ(modal.StepsRun(), 0u) << "a modal window";
+        EXPECT_EQ(GetFocus(), text1);
+        if (c.day == nullptr) {
+            EXPECT_EQ(Shown(*form), before);
+            EXPECT_TRUE(heard.Names().empty());
+            continue;
+        }
+        const Display shown = {{"2026", "12", c.day}, c.weekday, "午", 2, 31};
+        EXPECT_EQ(Shown(*form), Showing(shown));
+        EXPECT_EQ(heard.Names(), std::vector<std::wstring>{Answer(shown)});
+    }
+}
+
+// From 14 December 2026 the wheel leafs a month for each notch of 120, down to later months,
+// whether Windows gives it to the focused box or to the window under the pointer (over the
+// grid: the labels let the mouse through), or a control sends it on to the window; a touchpad's
+// small strokes add up to notches, and what falls short of one leafs nothing.
+TEST_F(Form1Test, WheelLeafsAMonthANotch) {
+    const Display kJanuary = {{"2027", "1", "14"}, "木曜日", "未", 5, 31};
+    const Display kNovember = {{"2026", "11", "14"}, "土曜日", "午", 0, 30};
+    const Display kDecember = {{"2026", "12", "14"}, "月曜日", "午", 2, 31};
+    const struct {
+        const char* name;
+        const char* to;  // nullptr: the main window
+        bool sent;
+        std::vector<int> deltas;
+        Display shown;
+        int answers;
+    } kCases[] = {
+        {"a notch down to the focused box", "Text3", false, {-120}, kJanuary, 1},
+        {"a notch up to the focused box", "Text3", false, {120}, kNovember, 1},
+        {"a notch down to the window", nullptr, false, {-120}, kJanuary, 1},
+        {"a notch up to the window", nullptr, false, {120}, kNovember, 1},
+        {"a notch down to the button", "Command1", false, {-120}, kJanuary, 1},
+        {"a notch down sent to the window", nullptr, true, {-120}, kJanuary, 1},
+        {"two notches at once",
+         nullptr,
+         false,
+         {-240},
+         {{"2027", "2", "14"}, "日曜日", "未", 1, 28},
+         1},
+        {"three small strokes to the focused box", "Text3", false, {-40, -40, -40}, kJanuary, 1},
+        {"three small strokes to the window", nullptr, false, {-40, -40, -40}, kJanuary, 1},
+        {"small strokes short of a notch", "Text3", false, {-40, -40, -30}, kDecember, 0},
+        {"strokes down and up again", nullptr, false, {-100, 100, -100}, kDecember, 0},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        const auto form = LoadedForm({2026, 12, 14});
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        HWND text3 = form->Control("Text3");
+        SetFocus(text3);
+        const LiveRegionListener heard;
+        const ModalScript modal(form->Window(),
+                                {[](HWND box) { PostMessageW(box, WM_CLOSE, 0, 0); }});
+
+        HWND target = c.to == nullptr ? form->Window() : form->Control(c.to);
+        for (const int delta : c.deltas) {
+            TurnWheel(target, CellCentre(*form, 17), delta, c.sent);
+            Pump(form->Window());
+        }
+
+        EXPECT_EQ(Shown(*form), Showing(c.shown));
+        EXPECT_EQ(modal.StepsRun(), 0u) << "a modal window";
+        EXPECT_EQ(GetFocus(), text3);
+        EXPECT_EQ(heard.HeardSoFar().size(), static_cast<std::size_t>(c.answers));
+        if (c.answers > 0 && !heard.HeardSoFar().empty()) {
+            EXPECT_EQ(heard.HeardSoFar().back().name, Answer(c.shown));
+        }
+    }
+}
+
+// While the About window or the message box is open, no key, wheel or click that reaches the
+// main window's queue leafs, nor a wheel turn or a key sent straight to the window or its box.
+TEST_F(Form1Test, NothingLeafsUnderAModalWindow) {
+    for (const bool about : {true, false}) {
+        SCOPED_TRACE(about ? "About window" : "input-error message box");
+        const auto form = LoadedForm({2026, 12, 14});
+        form->Show(SW_SHOW);
+        Pump(form->Window());
+        HWND window = form->Window();
+        HWND text2 = form->Control("Text2");
+        if (!about) {
+            SetText(form->Control("Text1"), "x");
+        }
+        SetFocus(text2);
+        const std::vector<std::string> before = Shown(*form);
+        const POINT cell = CellCentre(*form, 26);
+        std::vector<std::string> underModal;
+        const LiveRegionListener heard;
+
+        const ModalScript script(window, {[&](HWND) {
+                                              for (HWND to : {text2, window}) {
+                                                  PostMessageW(to, WM_KEYDOWN, VK_NEXT, 1);
+                                                  TurnWheel(to, cell, -120, false);
+                                              }
+                                              HoldModifiers(true, false);
+                                              PostMessageW(text2, WM_KEYDOWN, VK_HOME, 1);
+                                              PostClick(cell, WM_LBUTTONDOWN, WM_LBUTTONUP);
+                                              POINT client = cell;
+                                              ScreenToClient(window, &client);
+                                              PostMessageW(window, WM_LBUTTONDOWN, 0,
+                                                           MAKELPARAM(client.x, client.y));
+                                              SendMessageW(text2, WM_KEYDOWN, VK_NEXT, 1);
+                                              TurnWheel(window, cell, -120, true);
+                                          },
+                                          [&](HWND modal) {
+                                              HoldModifiers(false, false);
+                                              underModal = Shown(*form);
+                                              PostMessageW(modal, WM_CLOSE, 0, 0);
+                                          }});
+        if (about) {
+            PostMessageW(window, WM_COMMAND, MAKEWPARAM(Form1::kMenuVersionId, 0), 0);
+        } else {
+            PostMessageW(form->Control("Command1"), BM_CLICK, 0, 0);
+        }
+        Pump(window);
+
+        EXPECT_EQ(script.StepsRun(), 2u);
+        EXPECT_FALSE(script.LeftOpen());
+        EXPECT_EQ(underModal, before);
+        EXPECT_EQ(Shown(*form), before);
+        EXPECT_TRUE(heard.Names().empty());
+        EXPECT_TRUE(IsWindowEnabled(window));
+    }
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ struct Annotation {
     std::optional<long> liveSetting;
 };
 
+LiveRegionListener* listening = nullptr;
+
 std::map<HWND, Annotation>& Annotations() {
     static std::map<HWND, Annotation> annotations;
     return annotations;
@@ -169,4 +171,32 @@ std::wstring AccessibleName(HWND control) {
 std::optional<long> AnnotatedLiveSetting(HWND control) {
     const auto found = Annotations().find(control);
     return found != Annotations().end() ? found->second.liveSetting : std::nullopt;
+}
+
+LiveRegionListener::LiveRegionListener()
+    : hook_(SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                            OnLiveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT)) {
+    listening = this;
+}
+
+LiveRegionListener::~LiveRegionListener() {
+    if (hook_ != nullptr) {
+        UnhookWinEvent(hook_);
+    }
+    listening = nullptr;
+}
+
+std::vector<std::wstring> LiveRegionListener::Names() const {
+    std::vector<std::wstring> names;
+    for (const Heard& heard : heard_) {
+        names.push_back(heard.name);
+    }
+    return names;
+}
+
+void CALLBACK LiveRegionListener::OnLiveRegionChanged(HWINEVENTHOOK, DWORD, HWND window,
+                                                      LONG object, LONG child, DWORD, DWORD) {
+    if (listening != nullptr && object == OBJID_CLIENT && child == CHILDID_SELF) {
+        listening->heard_.push_back({window, AccessibleName(window), GetFocus()});
+    }
 }

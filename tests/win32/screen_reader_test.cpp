@@ -15,24 +15,6 @@
 // reads and where the focus is at that moment.
 namespace {
 
-struct Heard {
-    HWND region;
-    std::wstring name;
-    HWND focus;
-};
-
-std::vector<Heard>& HeardEvents() {
-    static std::vector<Heard> heard;
-    return heard;
-}
-
-void CALLBACK OnLiveRegionChanged(HWINEVENTHOOK, DWORD, HWND window, LONG object, LONG child, DWORD,
-                                  DWORD) {
-    if (object == OBJID_CLIENT && child == CHILDID_SELF) {
-        HeardEvents().push_back({window, AccessibleName(window), GetFocus()});
-    }
-}
-
 struct CloseForm {
     void operator()(Form1* form) const {
         delete form;
@@ -42,20 +24,17 @@ struct CloseForm {
 
 class ScreenReaderTest : public testing::Test {
   protected:
-    void SetUp() override {
-        hook_ =
-            SetWinEventHook(EVENT_OBJECT_LIVEREGIONCHANGED, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
-                            OnLiveRegionChanged, GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
-        ASSERT_NE(hook_, nullptr);
-    }
+    void SetUp() override { ASSERT_TRUE(listener_.Listening()); }
     void TearDown() override {
-        UnhookWinEvent(hook_);
         Pump();
         DropQuitMessage();
     }
 
-  private:
-    HWINEVENTHOOK hook_ = nullptr;
+    const std::vector<LiveRegionListener::Heard>& HeardEvents() const {
+        return listener_.HeardSoFar();
+    }
+
+    LiveRegionListener listener_;
 };
 
 // From the start-up display of Tuesday 22 December 1998, the boxes typed over and the button
@@ -90,7 +69,7 @@ TEST_F(ScreenReaderTest, APressIsAnsweredOnceAndPolitelyWithTheFocusLeftOnTheBut
         HWND command1 = form->Control("Command1");
         SetFocus(command1);
         Pump(form->Window());
-        HeardEvents().clear();
+        listener_.Clear();
 
         const ModalScript closeMessage(form->Window(),
                                        {[](HWND modal) { PostMessageW(modal, WM_CLOSE, 0, 0); }});
@@ -106,7 +85,7 @@ TEST_F(ScreenReaderTest, APressIsAnsweredOnceAndPolitelyWithTheFocusLeftOnTheBut
         if (HeardEvents().empty()) {
             continue;
         }
-        const Heard& heard = HeardEvents().front();
+        const LiveRegionListener::Heard& heard = HeardEvents().front();
         EXPECT_EQ(heard.name, c.answer) << Utf8(heard.name);
         EXPECT_EQ(heard.focus, command1);
         EXPECT_EQ(GetFocus(), command1);

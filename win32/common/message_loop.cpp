@@ -1,6 +1,22 @@
 #include "message_loop.h"
 
+namespace {
+
+// Whether `window` takes the message before the control it is meant for.
+bool Previewed(HWND window, MSG& message) {
+    if ((message.message != WM_KEYDOWN && message.message != WM_MOUSEWHEEL) ||
+        (message.hwnd != window && !IsChild(window, message.hwnd))) {
+        return false;
+    }
+    return SendMessageW(window, kPreviewInputMessage, 0, reinterpret_cast<LPARAM>(&message)) != 0;
+}
+
+}  // namespace
+
 void DispatchForWindow(HWND window, MSG& message) {
+    if (window != nullptr && Previewed(window, message)) {
+        return;
+    }
     if (window == nullptr || !IsDialogMessageW(window, &message)) {
         TranslateMessage(&message);
         DispatchMessageW(&message);

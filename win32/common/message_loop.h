@@ -2,9 +2,16 @@
 
 #include <windows.h>
 
+// Sent by DispatchForWindow to `window` with a key press or a turn of the wheel (lParam: the
+// MSG) that is meant for it or for one of its controls, before the control has it: an answer
+// other than 0 takes the message, which then goes no further. Windows that do not handle it
+// answer 0 from DefWindowProcW.
+constexpr UINT kPreviewInputMessage = WM_APP + 0x3000;
+
 // Hands one message of the thread to its window, with the keyboard interface of a dialog for
 // `window`: Tab and Shift+Tab move through its WS_TABSTOP controls in z-order, and Enter
-// presses the button that DM_GETDEFID names.
+// presses the button that DM_GETDEFID names. `window` sees its key presses and wheel turns
+// first (kPreviewInputMessage).
 void DispatchForWindow(HWND window, MSG& message);
 
 // Handles messages until the thread's quit message, which it returns the exit code of.

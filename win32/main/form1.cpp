@@ -13,6 +13,7 @@
 #include "form2.h"
 #include "message_loop.h"
 #include "module1.h"
+#include "numeric_text.h"
 #include "show_calendar.h"
 #include "solid_fill.h"
 #include "text.h"
@@ -131,6 +132,8 @@ LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         HANDLE_MSG(hwnd, WM_ACTIVATE, self->OnActivate);
         HANDLE_MSG(hwnd, WM_PAINT, self->OnPaint);
         HANDLE_MSG(hwnd, WM_DESTROY, self->OnDestroy);
+        HANDLE_MSG(hwnd, WM_LBUTTONDOWN, self->OnLButtonDown);
+        HANDLE_MSG(hwnd, WM_MOUSEWHEEL, self->OnMouseWheel);
         case WM_ERASEBKGND:
             return 1;  // the surface covers everything
         case WM_PRINTCLIENT:
@@ -149,6 +152,8 @@ LRESULT CALLBACK Form1::WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARA
         case kMakeLabelsMessage:
             self->CreateLabelWindows();
             return 0;
+        case kPreviewInputMessage:
+            return self->OnPreviewInput(*reinterpret_cast<const MSG*>(lParam)) ? 1 : 0;
         default:
             break;
     }
@@ -337,8 +342,13 @@ void Form1::ShowCalendarOnce() {
     // Wine a call to its server.
     surface_.BeginBatch();
     showingCalendar_ = true;
+    weekdayDrawn_ = false;
     ShowCalendar(*this);
     showingCalendar_ = false;
+    if (weekdayDrawn_) {
+        // The whole month was drawn from these texts, so each of them reads as a number.
+        shown_ = {TextToInt16(YearText()), TextToInt16(MonthText()), TextToInt16(DayText())};
+    }
     // The controls take their final captions only: a display clears the grid before it fills
     // it, which would change most cells twice.
     const auto sync = [](LabelPicture& label) {
@@ -512,6 +522,75 @@ void Form1::OnDestroy(HWND) {
     PostQuitMessage(0);
 }
 
+void Form1::OnLButtonDown(HWND, BOOL, int x, int y, UINT) {
+    // The labels let the mouse through to the window. A cell with a number is a day of the shown
+    // month; an empty cell is no day.
+    const POINT point = {x, y};
+    for (const LabelPicture& cell : Label13) {
+        if (PtInRect(&cell.box, point) && !cell.caption.empty()) {
+            ShowDate(CalendarDate{shown_.year, shown_.month,
+                                  static_cast<std::int16_t>(std::stoi(cell.caption))});
+            return;
+        }
+    }
+}
+
+void Form1::OnMouseWheel(HWND, int, int, int delta, UINT) {
+    if (const int notches = wheelNotches_.Add(delta); notches != 0) {
+        ShowDate(AddMonths(shown_, notches));
+    }
+}
+
+bool Form1::OnPreviewInput(const MSG& message) {
+    if (message.message == WM_MOUSEWHEEL) {
+        // Whether it came to the focused box or to the control under the pointer, the window
+        // takes it, rather than a box that would scroll its text.
+        OnMouseWheel(window_, GET_X_LPARAM(message.lParam), GET_Y_LPARAM(message.lParam),
+                     GET_WHEEL_DELTA_WPARAM(message.wParam), GET_KEYSTATE_WPARAM(message.wParam));
+        return true;
+    }
+    // A key held faster than the window leafs comes once with the count of its repeats.
+    return message.message == WM_KEYDOWN &&
+           PageByKey(message.wParam, std::max(1, static_cast<int>(LOWORD(message.lParam))));
+}
+
+bool Form1::PageByKey(WPARAM key, int repeats) {
+    const std::optional<PagingStep> step = PagingKey(key);
+    if (!step) {
+        return false;
+    }
+    switch (step->kind) {
+        case PagingStep::Kind::Months:
+            ShowDate(AddMonths(shown_, step->count * repeats));
+            break;
+        case PagingStep::Kind::Years:
+            ShowDate(AddYears(shown_, step->count * repeats));
+            break;
+        case PagingStep::Kind::Today:
+            ShowDate(Today());
+            break;
+    }
+    return true;
+}
+
+void Form1::ShowDate(std::optional<CalendarDate> date) {
+    // The window is disabled while the About window or the message box is open; this keeps it
+    // from messages sent to it directly then.
+    if (!date || !IsWindowEnabled(window_)) {
+        return;
+    }
+    SetWindowTextW(Text1, std::to_wstring(date->year).c_str());
+    SetWindowTextW(Text2, std::to_wstring(date->month).c_str());
+    SetWindowTextW(Text3, std::to_wstring(date->day).c_str());
+    Command1_Click();
+}
+
+CalendarDate Form1::Today() const {
+    const LocalDate today = clock_();
+    return {static_cast<std::int16_t>(today.year), static_cast<std::int16_t>(today.month),
+            static_cast<std::int16_t>(today.day)};
+}
+
 void Form1::Show(int showCommand) {
     ShowWindow(window_, showCommand);
     UpdateWindow(window_);
@@ -567,6 +646,7 @@ void Form1::SetZodiacCaption(std::string_view text) {
 
 void Form1::SetWeekdayCaption(std::string_view text) {
     SetCaption(*Label1, text);
+    weekdayDrawn_ = true;
     accessibleNames_.SetWeekdayCaption(text);
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@
 #include "calendar_view.h"
 #include "form1_fonts.h"
 #include "form1_layout.h"
+#include "month_paging.h"
+#include "paging_input.h"
 #include "surface_picture.h"
 #include "window_colours.h"
 
@@ -29,13 +32,16 @@ struct LocalDate {
 // all captions in their paint order into one picture that each label shows its part of. The
 // labels that name the boxes are made with them; the others, which show nothing of their own,
 // once the window has painted itself for the first time (or when asked for), so that the window
-// appears without waiting for 47 more controls.
+// appears without waiting for 47 more controls. Page Up/Down, with Ctrl, Ctrl+Home, the wheel
+// and a click on a day leaf through the calendar, wherever the focus is (the message loop hands
+// their keys and the wheel to the window first, see DispatchForWindow).
 //   Form1 form1(instance, Today);
 //   form1.Form_Load();
 //   form1.Show(SW_SHOWDEFAULT);  // centred on its monitor's work area; closing it quits
 class Form1 final : public CalendarView {
   public:
-    // Makes the hidden window and its controls; clock gives today's date to Form_Load.
+    // Makes the hidden window and its controls; clock gives today's date to Form_Load and to
+    // Ctrl+Home.
     Form1(HINSTANCE instance, std::function<LocalDate()> clock);
     ~Form1() override;
     Form1(const Form1&) = delete;
@@ -78,11 +84,25 @@ class Form1 final : public CalendarView {
     void OnActivate(HWND window, UINT state, HWND other, BOOL minimized);
     void OnPaint(HWND window);
     void OnDestroy(HWND window);
+    void OnLButtonDown(HWND window, BOOL doubleClick, int x, int y, UINT keys);
+    // A notch of the wheel down shows the next month, up the previous one.
+    void OnMouseWheel(HWND window, int x, int y, int delta, UINT keys);
+    // A key or a wheel turn for the window or one of its controls, before the control has it.
+    bool OnPreviewInput(const MSG& message);
     void OnDpiChanged(int dpi, const RECT& suggested);
     void OnThemeChanged();
 
     void Command1_Click();
     void mnuver_Click();
+
+    // Writes the date into the boxes as at start-up and shows it as a press of 表示 does; none
+    // (past the ends of the range), or a modal window open, leaves everything as it is.
+    void ShowDate(std::optional<CalendarDate> date);
+    // Handles a key that leafs through the calendar, pressed `repeats` times; false for any
+    // other key.
+    bool PageByKey(WPARAM key, int repeats);
+    // The date the clock gives now.
+    CalendarDate Today() const;
 
     // What the window paints of each label: its caption as last set, where it lies, and its
     // control once made, with the text the control holds.
@@ -104,7 +124,9 @@ class Form1 final : public CalendarView {
     void PlaceLabelWindow(LabelPicture& label);
     void ApplyDpi(int dpi);
     void SetCaption(LabelPicture& label, std::string_view text);
-    void ShowCalendarOnce();  // ShowCalendar, with the window shown anew once at its end
+    // ShowCalendar, with the window shown anew once at its end; a whole display makes its date
+    // the one the window shows.
+    void ShowCalendarOnce();
     void PaintSurface(HDC dc, const WindowColours& colours) const;
     void CopySurface(HWND label, HDC dc, const RECT& area);
 
@@ -131,4 +153,9 @@ class Form1 final : public CalendarView {
     // The painted surface, painted again after any caption, DPI or theme change.
     SurfacePicture surface_{[this](HDC dc) { PaintContent(dc); }};
     bool showingCalendar_ = false;
+    bool weekdayDrawn_ = false;  // the display under way has drawn the whole month
+    // The date of the last whole display, from which the window leafs on: not the boxes, which
+    // may hold half-typed text.
+    CalendarDate shown_;
+    WheelNotches wheelNotches_;
 };
