@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The real program under Wine, unpacked from the portable zip as a user would, driven from the
 # keyboard: a date typed and shown (the grid's colours, the pale sign behind its digits), the
-# About window opened with Alt+H, A and closed, the message box for a date it cannot read, and
-# the window closed, which ends the program.
+# About window opened with Alt+H, A and closed, the message box for a date it cannot read, the
+# calendar leafed through with real key, wheel and click events (each leaving the window pixel
+# for pixel as a press of 表示 on the date it should show leaves it), and the window closed,
+# which ends the program.
 #   program_test.sh ZIP      (inside an X server with no window manager)
 # E2E_KEEP_SHOTS=FOLDER keeps the screenshots.
 set -euo pipefail
@@ -59,6 +61,19 @@ keep_shot() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$E2E_KEEP_SHOTS/$2.png"
 }
+# Waits until the main window's picture has held still over two shots, differing from BEFORE
+# unless BEFORE is empty, and sets $now to it.
+#   settled_picture BEFORE WHAT
+settled_picture() {
+    local previous=
+    for _ in $(seq 100); do
+        now=$(window_pixels)
+        [[ $now != "$1" && $now == "$previous" ]] && return 0
+        previous=$now
+        sleep 0.1
+    done
+    fail "the window did not settle on a new picture after $2"
+}
 
 "$wine_loader" "$exe" >"$wine_logs/program.log" 2>&1 </dev/null &
 pid=$!
@@ -73,6 +88,15 @@ width=${size%x*}
 menu_height=$((${size#*x} - 318))
 ((width == 352)) || fail "window width $width, expected 352"
 ((menu_height > 10 && menu_height < 60)) || fail "window size $size leaves no menu bar"
+
+# The start-up picture, with the focus on 表示, where no caret blinks; Tab goes round to the
+# year box again.
+xdotool windowfocus --sync "$main"
+xdotool key Tab Tab Tab
+settled_picture "" start-up
+start_up=$now
+keep_shot "$main" start-up
+xdotool key Tab
 
 # February 2000 starts on Tuesday (cell 2): "5" in Saturday's cell 6, "6" in Sunday's cell 7,
 # and 2000 is the year of 辰, drawn pale behind the middle of the grid. The focus starts in the
@@ -154,6 +178,88 @@ xdotool windowfocus --sync "$box" 2>/dev/null || true
 xdotool key Return
 wait_until 20 "Return did not close the message box" window_count_is 1
 [[ $(display_pixels) == "$before" ]] || fail "the display changed behind the message box"
+
+# Leafing through the calendar. The clock cannot be set, so the dates that follow today's are
+# computed from `date`. The focus stays on 表示 and the pointer rests on the window's green
+# ground, where nothing changes its look.
+#   point_in_window X Y      (in the client area)
+point_in_window() { xdotool mousemove --window "$main" "$1" "$(($2 + menu_height))"; }
+# The date MONTHS months after today, its day shortened to that month's last, as
+# "YEAR MONTH DAY".
+#   months_on MONTHS
+months_on() {
+    local first last
+    first=$(date -d "$(date +%Y-%m-01) +$1 month" +%Y-%m-01)
+    last=$(date -d "$first +1 month -1 day" +%-d)
+    echo "$(date -d "$first" +'%Y %-m') $(($(date +%-d) < last ? $(date +%-d) : last))"
+}
+# From 表示, types YEAR MONTH DAY into the boxes, presses 表示 with Space (the focus is back on
+# it) and sets $now to the new picture, kept as NAME.
+#   press NAME YEAR MONTH DAY
+press() {
+    local name=$1 field typed
+    shift
+    xdotool key Tab
+    for field in "$@"; do
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --delay 20 "$field"
+        xdotool key Tab
+    done
+    settled_picture "" "typing $*"
+    typed=$now
+    xdotool key space
+    settled_picture "$typed" "a press of $*"
+    keep_shot "$main" "$name"
+}
+shows() { [[ $(window_pixels) == "$1" ]]; }
+# Does ACTION and waits until the window shows PICTURE, that of a press of DATE; keeps the shot
+# as NAME.
+#   expect_press_of NAME PICTURE DATE WHAT ACTION [ARG...]
+expect_press_of() {
+    local name=$1 picture=$2 date=$3 what=$4
+    shift 4
+    "$@"
+    wait_until 10 "$what does not show what a press of $date shows" shows "$picture"
+    keep_shot "$main" "$name"
+}
+
+xdotool windowfocus --sync "$main"
+point_in_window 40 36
+xdotool click 1
+xdotool key Tab Tab Tab
+point_in_window 300 300
+today=$(date +'%Y-%-m-%-d')
+read -r year13 month13 day13 < <(months_on 13)
+read -r year14 month14 day14 < <(months_on 14)
+press later13 "$year13" "$month13" "$day13"
+later13=$now
+press later14 "$year14" "$month14" "$day14"
+later14=$now
+expect_press_of today "$start_up" "today, $today" "Ctrl+Home after another date" \
+    xdotool key ctrl+Home
+expect_press_of page-down-13 "$later13" "$year13-$month13-$day13" "Page Down x13 from today" \
+    xdotool key --delay 50 --repeat 13 Next
+expect_press_of wheel "$later14" "$year14-$month14-$day14" "a wheel notch down" \
+    xdotool click 5
+
+press 2023-02-28 2023 2 28
+year_back=$now
+press 2024-02-25 2024 2 25
+day25=$now
+press 2024-02-29 2024 2 29
+expect_press_of ctrl-page-up "$year_back" 2023-02-28 "Ctrl+Page Up from 2024-02-29" \
+    xdotool key ctrl+Prior
+press 2024-02-29-again 2024 2 29
+# February 2024 starts on Thursday (cell 4): the 25th is in cell 28. The pointer comes back to
+# rest after the click.
+click_day() {
+    local x y
+    read -r x y _ < <(cell_box 28)
+    point_in_window $((x + 12)) $((y + 12))
+    xdotool click 1
+    point_in_window 300 300
+}
+expect_press_of click-25 "$day25" 2024-02-25 "a click on the 25th of February 2024" click_day
 
 # Closing the window ends the program with status 0.
 xdotool windowfocus --sync "$main"
