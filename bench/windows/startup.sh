@@ -2,16 +2,19 @@
 # Start-up of the Windows program under Wine against the bare floor of a Win32 window
 # (bench/windows/baseline_window.cpp), in a private Xvfb with no window manager: wall time from
 # exec to the first drawn frame and the CPU time of the program's process, RUNS runs of each,
-# the programs alternating run by run (medians); then the cost of one press of 表示. Beside the
-# floor, the same window with the main window's three edit boxes and its button and nothing
-# else, which tells what share of the program's cost those controls alone bring.
+# the programs alternating run by run (medians); then the cost of one press of 表示 and of one
+# flip by Page Down beside it, in alternating rounds; then how soon 120 Page Downs sent at once
+# leave the window on the date ten years on. Beside the floor, the same window with the main
+# window's three edit boxes and its button and nothing else, which tells what share of the
+# program's cost those controls alone bring.
 #   bench/windows/startup.sh [RUNS]       RUNS of each program, 21 by default
 # Builds with the windows preset into build/bench-windows (or $BENCH_BUILD_DIR). The program
 # measured is the one that ships, with the brush face beside it. Both run in one Wine prefix
 # whose server stays up between runs, as Windows' own services do. Goals: start-up median at
 # most 1.05 x that of the floor with the controls (what the program adds to the standard
 # controls, which cost Wine alone as much as the rest); one press under 1 ms. Beside the press, a bare push button's press in a
-# window of its own, the least any press costs on the same system.
+# window of its own, the least any press costs on the same system; the 120 Page Downs within a
+# second. The burst needs xdotool, and the XTEST library it brings.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh bench-windows
@@ -21,8 +24,11 @@ build=${BENCH_BUILD_DIR:-build/bench-windows}
 cmake --preset windows -B "$build" >/dev/null
 cmake --build "$build" -j2 --target tokimekuri_windows_package baseline_window press_benchmark \
     >/dev/null
-# The X side's first-frame timer, the one bench/startup.sh uses, built for this machine.
+# The X side's first-frame timer and the key burst, the ones bench/startup.sh uses, built for
+# this machine.
 c++ -std=c++20 -O2 -Wall -Wextra -o "$build/first_frame" bench/first_frame.cpp -lX11 -lXdamage
+c++ -std=c++20 -O2 -Wall -Wextra -o "$build/key_burst" bench/key_burst.cpp -lX11 -lXdamage -ldl
+command -v xdotool >/dev/null || { echo "missing tool: xdotool" >&2; exit 1; }
 
 stage=$(sed -n 's/^TOKIMEKURI_WINDOWS_STAGE:INTERNAL=//p' "$build/CMakeCache.txt")
 program=$stage/tokimekuri.exe
@@ -80,5 +86,38 @@ awk -v pm="$program_ms" -v bm="$baseline_ms" -v cm="$controls_ms" -v pc="$progra
     printf "  %-24s %11s\n", "goal", "<= 1.05"
 }'
 
-echo "One press of 表示 (the click, the display action and the repaint), in process:"
+echo "One press of 表示 and one flip by Page Down (action and repaint), in process:"
 "$loader" "$press" </dev/null 2>/dev/null | sed 's/^/  /'
+
+# 120 Page Downs sent at once through the X server, as keys pile up while one is held: the time
+# until the window shows the date ten years on exactly as a press of that date shows it (boxes,
+# weekday, grid and sign), and how many drawings it made until then. Each round starts from
+# today's picture, brought back by Ctrl+Home. The focus is on 表示, where no caret blinks.
+rounds=15
+key_burst=$build/key_burst
+"$loader" "$program" </dev/null >/dev/null 2>&1 &
+burst_pid=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$burst_pid" | head -n 1)
+xdotool windowfocus --sync "$window"
+xdotool key Tab Tab Tab
+"$key_burst" save "$window" "$work/today"
+# Ten years on from 29 February is 28 February: no year ten after a leap year is one.
+read -r year month day < <(date +'%Y %-m %-d')
+later=("$((year + 10))" "$month" "$((month == 2 && day == 29 ? 28 : day))")
+xdotool key Tab
+for field in "${later[@]}"; do
+    xdotool key ctrl+a
+    xdotool type "$field"
+    xdotool key Tab
+done
+xdotool key space
+"$key_burst" save "$window" "$work/later"
+! cmp -s "$work/today" "$work/later" || { echo "a press of ${later[*]} changed nothing" >&2; exit 1; }
+for ((i = 1; i <= rounds; i++)); do
+    "$key_burst" send "$window" "$work/today" 1 Home Control_L >/dev/null
+    echo "burst $("$key_burst" send "$window" "$work/later" 120 Next)" >>"$results"
+done
+kill "$burst_pid" 2>/dev/null || true
+wait "$burst_pid" 2>/dev/null || true
+echo "120 Page Downs at once, until the window shows ${later[0]}-${later[1]}-${later[2]} as a press does; $rounds rounds (median):"
+printf '  %s ms, %s drawings (goal: within 1000 ms)\n' "$(median burst 2)" "$(median burst 3)"
