@@ -55,7 +55,7 @@ bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrin
 # the toolchain file names wine64 as the runner of what it builds.
 windows=(cmake ninja-build g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 zip
          mingw-w64-x86-64-dev nsis fonts-aoyagi-kouzan-t wine64)
-bench_windows=(g++ libx11-dev libxdamage-dev xvfb googletest wine fonts-wine
+bench_windows=(g++ libx11-dev libxdamage-dev xvfb xdotool googletest wine fonts-wine
                fonts-ipafont-gothic)
 
 # Besides these, the package build needs the Build-Depends of debian/control.
