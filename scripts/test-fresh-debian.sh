@@ -5,8 +5,9 @@
 # and runs the README's test command there, which installs what the tests need. Everything it
 # mounted is unmounted and the folder removed at the end, also when a step fails or the run is
 # interrupted.
-#   scripts/test-fresh-debian.sh 12|13          the ci workflow (scripts/test.sh ci)
-#   scripts/test-fresh-debian.sh 12|13 --full   every test (scripts/test.sh)
+#   scripts/test-fresh-debian.sh 12|13                the ci workflow (scripts/test.sh ci)
+#   scripts/test-fresh-debian.sh 12|13 --full         every test (scripts/test.sh)
+#   scripts/test-fresh-debian.sh 12|13 WORKFLOW...    these (scripts/test.sh WORKFLOW...)
 # The chroot's package downloads stay in $TOKIMEKURI_FRESH_CACHE/debianNN (default
 # /var/cache/tokimekuri/debianNN) for the next run on this machine; both debootstrap and apt
 # check every cached package against the archive's checksums, so an old or missing cache only
@@ -15,17 +16,24 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
-usage() { echo "usage: $0 12|13 [--full]" >&2; exit 2; }
+usage() { echo "usage: $0 12|13 [--full | ci|asan|fuzz|windows...]" >&2; exit 2; }
 case "${1:-}" in
     12) number=12 suite=bookworm ;;
     13) number=13 suite=trixie ;;
     *) usage ;;
 esac
-case "${2:-}" in
-    "") full=false ;;
-    --full) full=true ;;
-    *) usage ;;
-esac
+shift
+# The workflows that scripts/test.sh runs inside: none named is every one.
+workflows=ci
+if [[ ${1:-} == --full ]]; then
+    [[ $# -eq 1 ]] || usage
+    workflows=
+elif [[ $# -gt 0 ]]; then
+    for workflow in "$@"; do
+        [[ $workflow =~ ^(ci|asan|fuzz|windows)$ ]] || usage
+    done
+    workflows="$*"
+fi
 [[ $(id -u) -eq 0 ]] || { echo "$0: needs root, for debootstrap, chroot and mounts" >&2; exit 1; }
 scripts/install-deps.sh test-fresh
 
@@ -166,11 +174,7 @@ inside() {
 }
 # The README's test command, which installs what its tests need.
 status=0
-if $full; then
-    step "scripts/test.sh" inside 'scripts/test.sh' || status=$?
-else
-    step "scripts/test.sh ci" inside 'scripts/test.sh ci' || status=$?
-fi
+step "scripts/test.sh${workflows:+ $workflows}" inside "scripts/test.sh $workflows" || status=$?
 # The archive's lists are read in full once each of the three has its package list.
 lists=("$root"/var/lib/apt/lists/*_dists_"$suite"{,-updates,-security}_main_binary-amd64_Packages*)
 [[ ${#lists[@]} -eq 3 && -e ${lists[0]} && -e ${lists[1]} && -e ${lists[2]} ]] && lists_read=true
