@@ -8,9 +8,10 @@
 # blocks: they do meet what the lines hide. The program also unloads a library that holds a block
 # in its own data, as Mesa's driver does under Qt's EGL: judged as if it were still loaded, that
 # block is not reported.
-#   leak_report_test.sh PLANTED_LEAK
+#   leak_report_test.sh PLANTED_LEAK QT_VERSION
 set -euo pipefail
 program=$1
+qt_version=$2
 suppressions=$(dirname "$0")/../lsan.supp
 expected='SUMMARY: AddressSanitizer: 104 byte(s) leaked in 2 allocation(s).'
 # Stacks through libraries without frame pointers (GTK's, libwayland-client) are seen whole, and
@@ -82,4 +83,8 @@ done
 wayland=(env -u DISPLAY WAYLAND_DISPLAY=leak-test QT_QPA_PLATFORM=wayland
     ASAN_OPTIONS="$full_unwind" "$program")
 check Wayland 'plantedLeak plantedWaylandLeak' "${wayland[@]}"
-check_needed Wayland '^leak:QtWaylandClient::QWaylandDisplay::' "${wayland[@]}"
+# Qt before 6.8 keeps its Wayland display's registry and the globals it binds to the end of the
+# process; Qt 6.8 frees them, and there the lines match nothing.
+if [[ $(printf '%s\n' "$qt_version" 6.8 | sort -V | head -n 1) != 6.8 ]]; then
+    check_needed Wayland '^leak:QtWaylandClient::QWaylandDisplay::' "${wayland[@]}"
+fi
