@@ -23,10 +23,9 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace {
+#include "x_event_wait.h"
 
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
+namespace {
 
 int Usage() {
     std::fputs("usage: first_frame [-c] [-q QUIET_MS] [-t TIMEOUT_MS] -- COMMAND [ARG...]\n",
@@ -37,19 +36,6 @@ int Usage() {
 // A window may vanish while it is watched; its errors are expected and carry no news.
 int IgnoreErrors(Display*, XErrorEvent*) {
     return 0;
-}
-
-// Waits until an X event is queued or the deadline passes; true when one is queued.
-bool WaitForEvent(Display* display, Clock::time_point deadline) {
-    while (XPending(display) == 0) {
-        const double left = Milliseconds(deadline - Clock::now()).count();
-        if (left <= 0) {
-            return false;
-        }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, left < 1 ? 1 : static_cast<int>(left));
-    }
-    return true;
 }
 
 // Ends the child and returns what it used; a child that ignores SIGTERM for three seconds is

@@ -22,10 +22,9 @@
 #include <string>
 #include <string_view>
 
-namespace {
+#include "x_event_wait.h"
 
-using Clock = std::chrono::steady_clock;
-using Milliseconds = std::chrono::duration<double, std::milli>;
+namespace {
 
 int Usage() {
     std::fputs(
@@ -33,19 +32,6 @@ int Usage() {
         "       key_burst send WINDOW FILE COUNT KEY [MODIFIER]\n",
         stderr);
     return 2;
-}
-
-// Waits until an X event is queued or the deadline passes; true when one is queued.
-bool WaitForEvent(Display* display, Clock::time_point deadline) {
-    while (XPending(display) == 0) {
-        const double left = Milliseconds(deadline - Clock::now()).count();
-        if (left <= 0) {
-            return false;
-        }
-        pollfd connection{ConnectionNumber(display), POLLIN, 0};
-        poll(&connection, 1, left < 1 ? 1 : static_cast<int>(left));
-    }
-    return true;
 }
 
 // The window's pixels as the server holds them, row by row.

@@ -19,6 +19,7 @@ constexpr std::string_view kInputErrorTitle = "トキメクリ";
 struct Display {
     std::string_view sign;
     std::string_view weekdayName;
+    CalendarDate date;
     int firstCell = 0;
     int lastDay = 0;
 };
@@ -45,6 +46,8 @@ Display ComputeDisplay(std::string_view sign, std::string_view year, std::string
 
     Display display;
     display.sign = sign;
+    // Before the shift moves the working date.
+    display.date = {Module1::calYear, Module1::calMonth, Module1::calDay};
     display.weekdayName = WeekdayName(WeekdayNumber());
     display.lastDay = *lastDay;
 
@@ -69,7 +72,7 @@ void Draw(CalendarView& view, const Display& display) {
 
 }  // namespace
 
-void ShowCalendar(CalendarView& view) {
+DisplayOutcome ShowCalendar(CalendarView& view) {
     try {
         const std::string year = view.YearText();
         const std::string_view sign = ZodiacSign(year);
@@ -79,10 +82,14 @@ void ShowCalendar(CalendarView& view) {
         if (month.empty() || day.empty()) {
             // An unfinished entry: show the new year's sign and wait for the rest.
             view.SetZodiacCaption(sign);
-            return;
+            return {DisplayOutcome::Drawn::Sign, std::string(sign), {}, {}};
         }
-        Draw(view, ComputeDisplay(sign, year, month, day));
+        const Display display = ComputeDisplay(sign, year, month, day);
+        Draw(view, display);
+        return {DisplayOutcome::Drawn::Whole, std::string(display.sign),
+                std::string(display.weekdayName), display.date};
     } catch (const InputError&) {
         view.ShowMessage(kInputErrorPrompt, kInputErrorTitle);
     }
+    return {};
 }

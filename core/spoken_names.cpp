@@ -1,16 +1,6 @@
 #include "spoken_names.h"
 
 #include "calendar.h"
-#include "numeric_text.h"
-
-namespace {
-
-// A box's number as the display read it, without its blanks, signs or full-width digits.
-std::string Number(std::string_view text) {
-    return std::to_string(TextToInt16(text));
-}
-
-}  // namespace
 
 std::string SpokenDayName(int cell, std::string_view caption) {
     if (caption.empty()) {
@@ -24,8 +14,16 @@ std::string SpokenSignName(std::string_view caption) {
     return caption.empty() ? std::string() : std::string(caption) + "年";
 }
 
-std::string SpokenAnswer(std::string_view year, std::string_view month, std::string_view day,
-                         std::string_view weekday, std::string_view sign) {
-    return Number(year) + "年" + Number(month) + "月" + Number(day) + "日 " + std::string(weekday) +
-           "、" + SpokenSignName(sign);
+std::string SpokenAnswer(const DisplayOutcome& outcome) {
+    switch (outcome.drawn) {
+        case DisplayOutcome::Drawn::Nothing:
+            break;
+        case DisplayOutcome::Drawn::Sign:
+            return SpokenSignName(outcome.sign);
+        case DisplayOutcome::Drawn::Whole:
+            return std::to_string(outcome.date.year) + "年" + std::to_string(outcome.date.month) +
+                   "月" + std::to_string(outcome.date.day) + "日 " + outcome.weekday + "、" +
+                   SpokenSignName(outcome.sign);
+    }
+    return {};
 }

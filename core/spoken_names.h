@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "show_calendar.h"
+
 // The words screen readers are given for what the display writes, beyond the captions drawn.
 // Every front end names its labels and announces a press with these.
 
@@ -14,8 +16,9 @@ std::string SpokenDayName(int cell, std::string_view caption);
 //   SpokenSignName("午") == "午年"
 std::string SpokenSignName(std::string_view caption);
 
-// What a press that drew the whole month showed, from the texts it was drawn from (each of
-// which reads as a number, or the press would not have drawn).
-//   SpokenAnswer("2000", "２", " 29", "火曜日", "辰") == "2000年2月29日 火曜日、辰年"
-std::string SpokenAnswer(std::string_view year, std::string_view month, std::string_view day,
-                         std::string_view weekday, std::string_view sign);
+// What a press of the display action says to the user who cannot see it: the whole date, or
+// the sign alone for an unfinished entry; nothing for a press that failed, whose message box
+// says it.
+//   SpokenAnswer({Drawn::Whole, "辰", "火曜日", {2000, 2, 29}}) == "2000年2月29日 火曜日、辰年"
+//   SpokenAnswer({Drawn::Sign, "午"}) == "午年"       SpokenAnswer({}) == ""
+std::string SpokenAnswer(const DisplayOutcome& outcome);

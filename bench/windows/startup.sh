@@ -68,6 +68,8 @@ done
 
 # shellcheck source=bench/median.sh
 source bench/median.sh  # from the root, where the script runs
+# shellcheck source=bench/key_bursts.sh
+source bench/key_bursts.sh
 program_ms=$(median program 2)
 baseline_ms=$(median baseline 2)
 program_cpu=$(median program 3)
@@ -89,35 +91,12 @@ awk -v pm="$program_ms" -v bm="$baseline_ms" -v cm="$controls_ms" -v pc="$progra
 echo "One press of 表示 and one flip by Page Down (action and repaint), in process:"
 "$loader" "$press" </dev/null 2>/dev/null | sed 's/^/  /'
 
-# 120 Page Downs sent at once through the X server, as keys pile up while one is held: the time
-# until the window shows the date ten years on exactly as a press of that date shows it (boxes,
-# weekday, grid and sign), and how many drawings it made until then. Each round starts from
-# today's picture, brought back by Ctrl+Home. The focus is on 表示, where no caret blinks.
+# 120 Page Downs sent at once, while one is held (bench/key_bursts.sh).
 rounds=15
 key_burst=$build/key_burst
 "$loader" "$program" </dev/null >/dev/null 2>&1 &
 burst_pid=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --pid "$burst_pid" | head -n 1)
-xdotool windowfocus --sync "$window"
-xdotool key Tab Tab Tab
-"$key_burst" save "$window" "$work/today"
-# Ten years on from 29 February is 28 February: no year ten after a leap year is one.
-read -r year month day < <(date +'%Y %-m %-d')
-later=("$((year + 10))" "$month" "$((month == 2 && day == 29 ? 28 : day))")
-xdotool key Tab
-for field in "${later[@]}"; do
-    xdotool key ctrl+a
-    xdotool type "$field"
-    xdotool key Tab
-done
-xdotool key space
-"$key_burst" save "$window" "$work/later"
-! cmp -s "$work/today" "$work/later" || { echo "a press of ${later[*]} changed nothing" >&2; exit 1; }
-for ((i = 1; i <= rounds; i++)); do
-    "$key_burst" send "$window" "$work/today" 1 Home Control_L >/dev/null
-    echo "burst $("$key_burst" send "$window" "$work/later" 120 Next)" >>"$results"
-done
+time_key_bursts "$key_burst" "$window" "$rounds"
 kill "$burst_pid" 2>/dev/null || true
 wait "$burst_pid" 2>/dev/null || true
-echo "120 Page Downs at once, until the window shows ${later[0]}-${later[1]}-${later[2]} as a press does; $rounds rounds (median):"
-printf '  %s ms, %s drawings (goal: within 1000 ms)\n' "$(median burst 2)" "$(median burst 3)"

@@ -2,6 +2,8 @@
 
 #include <QAccessibleWidget>
 #include <QFontMetrics>
+#include <QMessageBox>
+#include <utility>
 
 namespace {
 
@@ -193,6 +195,30 @@ void Announcer::Announce(const QString& text) {
     // Appearing is what makes it heard, each time.
     hide();
     show();
+}
+
+namespace {
+
+AccessibilityListener accessibilityListener = nullptr;
+
+}  // namespace
+
+void UpdateAccessibility(QAccessibleEvent* event) {
+    if (accessibilityListener != nullptr) {
+        accessibilityListener(event);
+    } else {
+        QAccessible::updateAccessibility(event);
+    }
+}
+
+AccessibilityListener ListenToAccessibility(AccessibilityListener listener) {
+    return std::exchange(accessibilityListener, listener);
+}
+
+void SayMessageOnce(QMessageBox& box, const QVersionNumber& qt) {
+    if (qt >= QVersionNumber(6, 8)) {
+        box.setAccessibleDescription(box.text());
+    }
 }
 
 void InstallAccessibleControls() {

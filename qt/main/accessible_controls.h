@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QLibraryInfo>
 #include <QLineEdit>
+#include <QVersionNumber>
 #include <QWidget>
 
 // An entry box. Screen readers read its text as one run of attributes: Qt's own line edit
@@ -33,6 +35,22 @@ class Announcer : public QWidget {
 
     void Announce(const QString& text);
 };
+
+class QAccessibleEvent;
+class QMessageBox;
+
+// Hands an accessibility event to whatever takes them: Qt, which passes it on to a screen
+// reader's bridge only while one listens, or a listener put in its place, which gets every one.
+void UpdateAccessibility(QAccessibleEvent* event);
+using AccessibilityListener = void (*)(QAccessibleEvent* event);
+// Puts listener in Qt's place (none: Qt again); returns the one it replaces.
+AccessibilityListener ListenToAccessibility(AccessibilityListener listener);
+
+// Has the screen reader that comes with the Qt the program runs on (qt) say the message of box
+// once. Orca 48 (with Qt 6.8) reads an alert's description, or else only those of its labels that
+// have three or more space-separated words, which a Japanese sentence never has. Orca 43 (with
+// Qt 6.4) reads the labels and the description both.
+void SayMessageOnce(QMessageBox& box, const QVersionNumber& qt = QLibraryInfo::version());
 
 // Makes screen readers see EntryBox, ClientArea and Announcer as above; once per process.
 void InstallAccessibleControls();

@@ -25,7 +25,6 @@
 #include "line_control.h"
 #include "menu_key_replay.h"
 #include "module1.h"
-#include "numeric_text.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
 #include "show_calendar.h"
@@ -254,19 +253,17 @@ void Form1::Form_Load() {
 }
 
 void Form1::Command1_Click() {
-    Display();
-    if (drawn_ != Drawn::Nothing) {
-        Announce(Answer());
+    if (const std::string answer = SpokenAnswer(Display()); !answer.empty()) {
+        Announce(Utf8(answer));
     }
 }
 
-void Form1::Display() {
-    drawn_ = Drawn::Nothing;
-    ShowCalendar(*this);
-    if (drawn_ == Drawn::Whole) {
-        // The whole month was drawn from these texts, so each of them reads as a number.
-        shown_ = {TextToInt16(YearText()), TextToInt16(MonthText()), TextToInt16(DayText())};
+DisplayOutcome Form1::Display() {
+    DisplayOutcome outcome = ShowCalendar(*this);
+    if (outcome.drawn == DisplayOutcome::Drawn::Whole) {
+        shown_ = outcome.date;
     }
+    return outcome;
 }
 
 void Form1::ShowDate(std::optional<CalendarDate> date) {
@@ -318,20 +315,11 @@ void Form1::wheelEvent(QWheelEvent* event) {
     }
 }
 
-QString Form1::Answer() const {
-    if (drawn_ == Drawn::Sign) {
-        return Label14->accessibleName();
-    }
-    // The whole month was drawn from these texts, so each of them reads as a number.
-    return Utf8(SpokenAnswer(YearText(), MonthText(), DayText(), Label1->text().toStdString(),
-                             Label14->text().toStdString()));
-}
-
 void Form1::Announce(const QString& answer) {
     // Once, with the focus left on 表示 for the next press.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QAccessibleAnnouncementEvent event(Command1, answer);  // polite
-    QAccessible::updateAccessibility(&event);
+    UpdateAccessibility(&event);
 #else
     // Orca speaks name changes only for the control with the focus, so not those of the
     // captions that the press rewrote.
@@ -400,12 +388,10 @@ std::string Form1::DayText() const {
 void Form1::SetZodiacCaption(std::string_view text) {
     Label14->setText(Utf8(text));
     Label14->setAccessibleName(Utf8(SpokenSignName(text)));
-    drawn_ = std::max(drawn_, Drawn::Sign);
 }
 
 void Form1::SetWeekdayCaption(std::string_view text) {
     Label1->setText(Utf8(text));
-    drawn_ = Drawn::Whole;
 }
 
 void Form1::SetDayCellCaption(int index, std::string_view text) {
@@ -416,10 +402,7 @@ void Form1::SetDayCellCaption(int index, std::string_view text) {
 
 void Form1::ShowMessage(std::string_view prompt, std::string_view title) {
     QMessageBox box(QMessageBox::NoIcon, Utf8(title), Utf8(prompt), QMessageBox::Ok, this);
-    // Orca 48 reads an alert's description, or else only those of its labels that have three
-    // or more space-separated words, which a Japanese sentence never has: without the
-    // description it says the title and the button but not the message.
-    box.setAccessibleDescription(Utf8(prompt));
+    SayMessageOnce(box);
     box.exec();
     ReturnFocusAfterModal();
 }

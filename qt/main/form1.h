@@ -9,6 +9,7 @@
 #include "calendar_view.h"
 #include "month_paging.h"
 #include "paging_input.h"
+#include "show_calendar.h"
 #include "window_frame.h"
 
 class Announcer;
@@ -52,8 +53,9 @@ class Form1 : public QMainWindow, public CalendarView {
     void CreateControls(QWidget* client);
     void CreateMenu();
     void Command1_Click();
-    // Runs the display action; a whole display makes its date the one the window shows.
-    void Display();
+    // Runs the display action and returns what it drew; a whole display makes its date the one
+    // the window shows.
+    DisplayOutcome Display();
     // Writes the date into the boxes as at start-up and shows it as a press of 表示 does; none
     // (past the ends of the range), or a modal window open, leaves everything as it is.
     void ShowDate(std::optional<CalendarDate> date);
@@ -63,15 +65,10 @@ class Form1 : public QMainWindow, public CalendarView {
     CalendarDate Today() const;
     void mnuver_Click();
     void ReturnFocusAfterModal();
-    // What a press showed, for a screen reader: "2000年2月29日 火曜日、辰年".
-    QString Answer() const;
+    // Tells screen readers the answer of a press, once, leaving the focus where it is.
     void Announce(const QString& answer);
 
     std::function<QDate()> clock_;
-    // What the press being handled has drawn: the answer is told from that, not from whether a
-    // message was shown, which a subclass may handle in its own way.
-    enum class Drawn { Nothing, Sign, Whole };
-    Drawn drawn_ = Drawn::Nothing;
     // The date of the last whole display, from which the window leafs on: not the boxes, which
     // may hold half-typed text.
     CalendarDate shown_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar_view.h"
+#include "spoken_names.h"
 
 namespace {
 
@@ -166,3 +167,29 @@ TEST(ShowCalendar, shouldRedrawTheWholeMonthAfterAFailedRun) {
 }
 
 }  // namespace
+
+// The answer a press gives is what it drew: the whole date with the numbers as the display read
+// them, the sign alone for an unfinished entry, nothing for bad input.
+TEST(ShowCalendar, shouldAnswerWithWhatItDrew) {
+    const struct {
+        const char *year, *month, *day;
+        DisplayOutcome::Drawn drawn;
+        const char* answer;
+    } kCases[] = {
+        {"2000", "2", "29", DisplayOutcome::Drawn::Whole, "2000年2月29日 火曜日、辰年"},
+        {"２０００", " 02 ", "＋29", DisplayOutcome::Drawn::Whole, "2000年2月29日 火曜日、辰年"},
+        {"-1", "12", "31", DisplayOutcome::Drawn::Whole, "-1年12月31日 金曜日、未年"},
+        {"2026", "", "14", DisplayOutcome::Drawn::Sign, "午年"},
+        {"2026", "12", "", DisplayOutcome::Drawn::Sign, "午年"},
+        {"", "12", "14", DisplayOutcome::Drawn::Nothing, ""},
+        {"2026", "x", "14", DisplayOutcome::Drawn::Nothing, ""},
+        {"2026", "2", "29", DisplayOutcome::Drawn::Nothing, ""},  // no such day
+    };
+    for (const auto& c : kCases) {
+        RecordingView view(c.year, c.month, c.day);
+        const DisplayOutcome outcome = ShowCalendar(view);
+        const std::string where = Describe(view, c.year, c.month, c.day);
+        EXPECT_EQ(outcome.drawn, c.drawn) << where;
+        EXPECT_EQ(SpokenAnswer(outcome), c.answer) << where;
+    }
+}

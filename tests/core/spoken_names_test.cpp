@@ -25,18 +25,3 @@ TEST(SpokenNames, shouldReadTheSignAsTheYearsSign) {
     EXPECT_EQ(SpokenSignName("午"), "午年");
     EXPECT_EQ(SpokenSignName(""), "");
 }
-
-TEST(SpokenNames, shouldTellTheAnswerWithTheNumbersAsTheDisplayReadThem) {
-    const struct {
-        const char* year;
-        const char* month;
-        const char* day;
-        const char* answer;
-    } kCases[] = {
-        {"2000", "2", "29", "2000年2月29日 火曜日、辰年"},
-        {"２０００", " 02 ", "＋29", "2000年2月29日 火曜日、辰年"},  // full-width, blanks, sign
-    };
-    for (const auto& c : kCases) {
-        EXPECT_EQ(SpokenAnswer(c.year, c.month, c.day, "火曜日", "辰"), c.answer) << c.year;
-    }
-}

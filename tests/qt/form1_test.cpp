@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QVersionNumber>
 #include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
@@ -20,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "accessible_controls.h"
 #include "dark_theme.h"
 #include "form2.h"
 #include "system_colours.h"
@@ -166,19 +169,27 @@ QImage ClientImage(Form1& form) {
     return form.centralWidget()->grab().toImage();
 }
 
-// The notifications that the window shows screen readers while this lives, by what each says.
-// (From Qt 6.8 on, the window announces through Qt instead, which reaches only a platform with
-// its accessibility on.)
+// The announcements that the window makes while this lives, by what each says, heard as a
+// screen reader's bridge hears them: before Qt 6.8 a notification that appears, from Qt 6.8 on
+// Qt's announcement event (which Qt itself passes on only while a screen reader listens).
 class Announcements : public QObject {
   public:
-    explicit Announcements(const Form1& form) {
+    explicit Announcements(const Form1& form) : form_(form) {
         for (QWidget* widget : form.findChildren<QWidget*>()) {
             QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
             if (accessible != nullptr && accessible->role() == QAccessible::Notification) {
                 widget->installEventFilter(this);
             }
         }
+        listening_ = this;
+        previous_ = ListenToAccessibility(&Announcements::Hear);
     }
+    ~Announcements() override {
+        ListenToAccessibility(previous_);
+        listening_ = nullptr;
+    }
+    Announcements(const Announcements&) = delete;
+    Announcements& operator=(const Announcements&) = delete;
 
     QStringList said;
 
@@ -189,7 +200,47 @@ class Announcements : public QObject {
         }
         return false;
     }
+
+  private:
+    static void Hear(QAccessibleEvent* event) {
+        const auto* widget = qobject_cast<const QWidget*>(event->object());
+        if (listening_ == nullptr || widget == nullptr || !listening_->form_.isAncestorOf(widget)) {
+            return;
+        }
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        if (event->type() == QAccessible::Announcement) {
+            listening_->said << static_cast<QAccessibleAnnouncementEvent*>(event)->message();
+        }
+#endif
+    }
+
+    static inline Announcements* listening_ = nullptr;
+    const Form1& form_;
+    AccessibilityListener previous_ = nullptr;
 };
+
+// What the screen reader that comes with Qt version qt says of a message box: Orca 43 (Qt 6.4)
+// its name, its children's names and its description; Orca 48 (Qt 6.8) its name and its
+// description, or without one those of its children's names that have three or more words.
+QStringList ReaderSays(QMessageBox& box, const QVersionNumber& qt) {
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    const QString description = accessible->text(QAccessible::Description);
+    const bool orca48 = qt >= QVersionNumber(6, 8);
+    QStringList says = {accessible->text(QAccessible::Name)};
+    if (orca48 && !description.isEmpty()) {
+        return says << description;
+    }
+    for (int i = 0; i < accessible->childCount(); ++i) {
+        const QString name = accessible->child(i)->text(QAccessible::Name);
+        if (!orca48 || name.split(QLatin1Char(' '), Qt::SkipEmptyParts).size() >= 3) {
+            says << name;
+        }
+    }
+    if (!description.isEmpty()) {
+        says << description;
+    }
+    return says;
+}
 
 // A window started on `today` whose clock gives the next day at each later reading, as though
 // midnight passed after each.
@@ -219,9 +270,8 @@ QStringList Showing(const QStringList& boxes, const QString& weekday, const QStr
     return QStringList(boxes) << weekday << sign << MonthCaptions(firstCell, lastDay);
 }
 
-// What a press that drew this date says to a screen reader (heard by Announcements before Qt 6.8).
-[[maybe_unused]] QString Answer(const QStringList& boxes, const QString& weekday,
-                                const QString& sign) {
+// What a press that drew this date says to a screen reader.
+QString Answer(const QStringList& boxes, const QString& weekday, const QString& sign) {
     return QStringLiteral("%1年%2月%3日 %4、%5年")
         .arg(boxes.value(0), boxes.value(1), boxes.value(2), weekday, sign);
 }
@@ -308,10 +358,14 @@ class Form1Test : public QObject {
     void startUpFillsTheBoxesWithTodayAndDrawsItsDisplay();
     void displayButtonRedrawsOnlyWhenPressed_data();
     void displayButtonRedrawsOnlyWhenPressed();
+    void eachPressIsAnnouncedOnceWithWhatItDrew_data();
+    void eachPressIsAnnouncedOnceWithWhatItDrew();
     void enterOrEscapeInABoxDoesNotPressTheButton_data();
     void enterOrEscapeInABoxDoesNotPressTheButton();
     void unreadableDateShowsOneOkMessageAndKeepsTheGrid_data();
     void unreadableDateShowsOneOkMessageAndKeepsTheGrid();
+    void messageIsHeardOnceByTheScreenReaderOfEachRelease_data();
+    void messageIsHeardOnceByTheScreenReaderOfEachRelease();
     void pagingKeysLeafFromTheShownDateWhereverTheFocusIs_data();
     void pagingKeysLeafFromTheShownDateWhereverTheFocusIs();
     void leafingStartsFromTheLastWholeDisplayNotTheBoxes_data();
@@ -965,14 +1019,54 @@ void Form1Test::displayButtonRedrawsOnlyWhenPressed() {
     QCOMPARE(SpokenName(*form, "Label1"), QStringLiteral("土曜日"));
     QCOMPARE(SpokenName(*form, "Label14"), QStringLiteral("辰年"));
     QCOMPARE(SpokenName(*form, CellName(30)), QStringLiteral("29日 火曜日"));
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(announcements.said, QStringList{QStringLiteral("2000年2月26日 土曜日、辰年")});
-#endif
     if (key != 0) {
         QCOMPARE(QApplication::focusWidget(), command1);
     }
     QCOMPARE(CellCaptions(*form), MonthCaptions(2, 29));
     QVERIFY(ClientImage(*form).copy(weekday) != tuesday);
+}
+
+// A press says what it drew, once, whatever was said before: the whole date, the sign alone when
+// the month or day box is empty, nothing when its message box tells of bad input.
+void Form1Test::eachPressIsAnnouncedOnceWithWhatItDrew_data() {
+    QTest::addColumn<QList<QStringList>>("presses");
+    QTest::addColumn<QStringList>("answers");
+
+    const QString leapDay = QStringLiteral("2000年2月29日 火曜日、辰年");
+    QTest::newRow("a whole date") << QList<QStringList>{{"2000", "2", "29"}}
+                                  << QStringList{leapDay};
+    QTest::newRow("month box empty")
+        << QList<QStringList>{{"2026", "", "14"}} << QStringList{QStringLiteral("午年")};
+    QTest::newRow("day box empty")
+        << QList<QStringList>{{"2026", "12", ""}} << QStringList{QStringLiteral("午年")};
+    QTest::newRow("a failed press") << QList<QStringList>{{"x", "12", "14"}} << QStringList();
+    QTest::newRow("two presses in a row")
+        << QList<QStringList>{{"2000", "2", "29"}, {"1998", "12", "22"}}
+        << QStringList{leapDay, QStringLiteral("1998年12月22日 火曜日、寅年")};
+    QTest::newRow("the same date twice")
+        << QList<QStringList>{{"2000", "2", "29"}, {"2000", "2", "29"}}
+        << QStringList{leapDay, leapDay};
+}
+
+void Form1Test::eachPressIsAnnouncedOnceWithWhatItDrew() {
+    QFETCH(QList<QStringList>, presses);
+    QFETCH(QStringList, answers);
+    const auto form = LoadedForm(QDate(1998, 12, 22));
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QObject guard;
+    WhenModalOpens(&guard, [](QWidget* modal) { modal->close(); });
+    const Announcements announcements(*form);
+
+    for (const QStringList& boxes : presses) {
+        for (int i = 0; i < 3; ++i) {
+            form->findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i + 1))->setText(boxes[i]);
+        }
+        QTest::mouseClick(form->findChild<QPushButton*>("Command1"), Qt::LeftButton);
+    }
+
+    QCOMPARE(announcements.said, answers);
 }
 
 void Form1Test::enterOrEscapeInABoxDoesNotPressTheButton_data() {
@@ -1026,6 +1120,7 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
         QMessageBox::Icon icon = QMessageBox::Critical;
         Qt::WindowModality modality = Qt::NonModal;
         QStringList spoken;  // what a screen reader gets: the box's name and its children's
+        QStringList heard;   // what the screen reader that comes with this Qt says
     } seen;
     QObject guard;
     WhenModalOpens(&guard, [&seen](QWidget* modal) {
@@ -1043,7 +1138,7 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
         seen = {true,        box->windowTitle(),
                 box->text(), static_cast<int>(box->buttons().size()),
                 box->icon(), box->windowModality(),
-                spoken};
+                spoken,      ReaderSays(*box, QLibraryInfo::version())};
         box->buttons().constFirst()->click();
     });
     const Announcements announcements(*form);
@@ -1059,6 +1154,7 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
     QCOMPARE(seen.modality, Qt::ApplicationModal);
     QCOMPARE(seen.spoken.value(0), seen.title);
     QVERIFY2(seen.spoken.contains(seen.prompt), qPrintable(seen.spoken.join(" | ")));
+    QCOMPARE(seen.heard.filter(seen.prompt), QStringList{seen.prompt});
     QCOMPARE(Caption(*form, "Label1"), QStringLiteral("火曜日"));
     QCOMPARE(CellCaptions(*form), MonthCaptions(2, 31));
     QVERIFY(QApplication::activeModalWidget() == nullptr);
@@ -1069,6 +1165,25 @@ void Form1Test::unreadableDateShowsOneOkMessageAndKeepsTheGrid() {
 // Page Up/Down leaf by months, with Ctrl by years, keeping the day where the month has it;
 // Ctrl+Home reads the clock again. Each key shows its date as a press of 表示 does, says the
 // answer once and leaves the focus where it was, in any box or on 表示.
+// Each release pairs one Qt with one Orca; the message box gives each what its Orca reads, so
+// that the message is said once.
+void Form1Test::messageIsHeardOnceByTheScreenReaderOfEachRelease_data() {
+    QTest::addColumn<QVersionNumber>("qt");
+    QTest::newRow("Qt 6.4 with Orca 43") << QVersionNumber(6, 4, 2);
+    QTest::newRow("Qt 6.8 with Orca 48") << QVersionNumber(6, 8, 2);
+}
+
+void Form1Test::messageIsHeardOnceByTheScreenReaderOfEachRelease() {
+    QFETCH(QVersionNumber, qt);
+    const QString prompt = QStringLiteral("正しい年月日を入力して下さい。");
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("トキメクリ"), prompt, QMessageBox::Ok);
+
+    SayMessageOnce(box, qt);
+
+    const QStringList says = ReaderSays(box, qt);
+    QCOMPARE(says.filter(prompt), QStringList{prompt});
+}
+
 void Form1Test::pagingKeysLeafFromTheShownDateWhereverTheFocusIs_data() {
     QTest::addColumn<QDate>("today");
     QTest::addColumn<QString>("focus");
@@ -1143,10 +1258,8 @@ void Form1Test::pagingKeysLeafFromTheShownDateWhereverTheFocusIs() {
     QCOMPARE(SpokenName(*form, "Label14"), sign + QStringLiteral("年"));
     QVERIFY(!modal.opened);
     QCOMPARE(QApplication::focusWidget(), focused);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(announcements.said.size(), keys.count() * times);
     QCOMPARE(announcements.said.value(announcements.said.size() - 1), Answer(boxes, weekday, sign));
-#endif
 }
 
 // From Monday 14 December 2026, a Page Down in the month box shows the month after the date the
@@ -1283,10 +1396,8 @@ void Form1Test::clickOnADayChoosesIt() {
              day.isEmpty() ? before : Showing(boxes, weekday, QStringLiteral("午"), 2, 31));
     QVERIFY(!modal.opened);
     QCOMPARE(QApplication::focusWidget(), text1);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(announcements.said,
              day.isEmpty() ? QStringList() : QStringList{Answer(boxes, weekday, "午")});
-#endif
 }
 
 // From 14 December 2026 the wheel leafs a month for each notch of 120, down to later months,
@@ -1357,11 +1468,7 @@ void Form1Test::wheelLeafsAMonthANotch() {
     QCOMPARE(Shown(*form), Showing(boxes, weekday, sign, firstCell, lastDay));
     QVERIFY(!modal.opened);
     QCOMPARE(QApplication::focusWidget(), text3);
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     QCOMPARE(announcements.said.size(), answers);
-#else
-    Q_UNUSED(answers);
-#endif
 }
 
 // While the About window or the message box is open, no key, wheel or click reaches the main

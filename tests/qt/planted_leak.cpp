@@ -1,9 +1,11 @@
-// A program that leaks one block of its own, from a slot run by Qt's event loop, after a window
-// of the platform's was shown: the leak checker must still report that block, and only it, with
-// the suppressions for Qt's and the system's own leaks in force. Before it ends it also loads and
-// unloads a library that keeps a block in its own data, as Qt's EGL does with Mesa's driver:
-// that block is the library's, not a leak of the program.
+// A program that leaks one block of its own, and one that libwayland-client allocates at its call,
+// from a slot run by Qt's event loop, after a window of the platform's was shown: the leak
+// checker must still report those two blocks, and only them, with the suppressions for Qt's and
+// the system's own leaks in force. Before it ends it also loads and unloads a library that keeps
+// a block in its own data, as Qt's EGL does with Mesa's driver: that block is the library's, not
+// a leak of the program.
 #include <dlfcn.h>
+#include <wayland-util.h>
 
 #include <QApplication>
 #include <QTimer>
@@ -16,6 +18,14 @@ namespace {
     void* block = std::malloc(40);
     // Keeps the compiler from dropping an allocation nobody reads.
     asm volatile("" : : "g"(block) : "memory");
+}
+
+// As the program's own calls into libwayland-client do, the library allocates for the caller.
+[[gnu::noinline]] void plantedWaylandLeak() {
+    wl_array array;
+    wl_array_init(&array);
+    wl_array_add(&array, 40);
+    asm volatile("" : : "g"(array.data) : "memory");
 }
 
 void LoadAndUnloadModule() {
@@ -39,6 +49,7 @@ int main(int argc, char** argv) {
     window.show();
     QTimer::singleShot(0, &app, [&app] {
         plantedLeak();
+        plantedWaylandLeak();
         LoadAndUnloadModule();
         app.quit();
     });

@@ -706,6 +706,48 @@ TEST_F(Form1Test, DisplayButtonRedrawsOnlyWhenPressed) {
     }
 }
 
+// The weekday and sign labels' own texts (WM_GETTEXT, which clients without annotations read)
+// follow each press in turn, and each press is heard with what it drew: a press that draws only
+// the sign keeps the weekday, a failed one keeps both and says nothing.
+TEST_F(Form1Test, LabelTextsAndAnswerFollowEachPress) {
+    const struct {
+        const char* boxes[3];
+        const char *weekday, *sign;
+        const wchar_t* answer;  // none: nullptr
+    } kPresses[] = {
+        {{"2000", "2", "26"}, "土曜日", "辰", L"2000年2月26日 土曜日、辰年"},
+        {{"2000", "2", "29"}, "火曜日", "辰", L"2000年2月29日 火曜日、辰年"},
+        {{"2026", "", "14"}, "火曜日", "午", L"午年"},
+        {{"2026", "12", "14"}, "月曜日", "午", L"2026年12月14日 月曜日、午年"},
+        {{"1998", "12", ""}, "月曜日", "寅", L"寅年"},
+        {{"x", "12", "22"}, "月曜日", "寅", nullptr},
+        {{"1998", "12", "22"}, "火曜日", "寅", L"1998年12月22日 火曜日、寅年"},
+    };
+    const auto form = LoadedForm({1998, 12, 22});
+    form->Show(SW_SHOW);
+    Pump(form->Window());
+    const LiveRegionListener heard;
+    const ModalScript script(
+        form->Window(), {[](HWND box) { SendMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0); }});
+    std::vector<std::wstring> answers;
+    for (const auto& press : kPresses) {
+        SCOPED_TRACE(std::string(press.boxes[0]) + "/" + press.boxes[1] + "/" + press.boxes[2]);
+        for (int i = 0; i < 3; ++i) {
+            SetText(form->Control("Text" + std::to_string(i + 1)), press.boxes[i]);
+        }
+        SendMessageW(form->Control("Command1"), BM_CLICK, 0, 0);
+        Pump(form->Window());
+        if (press.answer != nullptr) {
+            answers.push_back(press.answer);
+        }
+
+        EXPECT_EQ(Caption(form->Control("Label1")), press.weekday);
+        EXPECT_EQ(Caption(form->Control("Label14")), press.sign);
+        EXPECT_EQ(heard.Names(), answers);
+    }
+    EXPECT_EQ(script.StepsRun(), 1u);
+}
+
 TEST_F(Form1Test, EnterOrEscapeInABoxDoesNotPressTheButton) {
     for (const char* box : {"Text1", "Text2", "Text3"}) {
         for (const UINT key : {VK_RETURN, VK_ESCAPE}) {

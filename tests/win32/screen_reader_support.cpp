@@ -5,10 +5,9 @@
 
 #include <map>
 
-namespace {
+#include "accessible_annotations.h"
 
-constexpr GUID kLiveSettingProperty = {
-    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+namespace {
 
 // What one control (its client object) was annotated with.
 struct Annotation {

@@ -66,8 +66,8 @@ system_dlls=(advapi32.dll comctl32.dll comdlg32.dll dwmapi.dll gdi32.dll imm32.d
     usp10.dll uxtheme.dll version.dll)
 imports=$(sed -n 's/^[[:space:]]*DLL Name: //p' <<<"$headers" | tr '[:upper:]' '[:lower:]')
 [[ -n $imports ]] || fail "no imports found"
-# Looked up without a pipe: grep -q ends at its first match, and printf, killed writing the rest
-# of the list into the closed pipe, failed the whole pipeline under pipefail now and then.
+# Looked up without a pipe: grep -q ends at its first match, and a writer still writing the
+# rest of the list into the closed pipe is killed by SIGPIPE, which pipefail makes a failure.
 for dll in $imports; do
     [[ " ${system_dlls[*]} " == *" $dll "* ]] || fail "imports $dll, which is not a Windows system DLL"
 done

@@ -4,10 +4,13 @@
 # Start-menu shortcut and the uninstall entry and starts the program from the shortcut. While it
 # runs, the entry's quiet uninstall command must fail and leave everything as it was; once the
 # program is closed, it must succeed, with the files gone when it returns and nothing of it left,
-# on disk or in the registry. A folder name that cannot work (one with %) is refused.
+# on disk or in the registry. Installed again, the uninstaller as Apps & features starts it
+# (interactive) refuses in a message box while the program runs, again on 再試行, and once the
+# program is closed, 再試行 removes everything. A folder name that cannot work (one with %) is
+# refused.
 #   installer_test.sh SETUP STAGE VERSION RUNNER   (inside an X server with no window manager)
 # STAGE is the folder the installer was made from; RUNNER is run_command_line.exe, which runs
-# the installer and the quiet command as Windows programs do, with no shell between.
+# the installer and the entry's commands as Windows programs do, with no shell between.
 # Wine, like Windows, holds the file of a running program: it can be neither opened for writing
 # nor deleted then, so the program itself holds its files here.
 set -euo pipefail
@@ -40,6 +43,11 @@ trap cleanup EXIT
 on_fail() { print_wine_logs; }
 
 new_wine_prefix
+# With no window manager to send WM_TAKE_FOCUS, Wine would keep its foreground window whatever
+# X's focus; told to follow X's focus, it lets xdotool bring the program forward while the
+# uninstaller's message box is in front, as a user's click would.
+run_wine reg.log reg add 'HKCU\Software\Wine\X11 Driver' /v UseTakeFocus /d N /f ||
+    fail "Wine's X11 driver setting was not written"
 drive_c=$WINEPREFIX/drive_c
 install_path='C:\Program Files\R&D ^ (試験) トキメクリ'
 install_dir="$drive_c/Program Files/R&D ^ (試験) トキメクリ"
@@ -89,11 +97,6 @@ wait_for_wine
 files >"$work/files.refused"
 diff -u "$work/files.before" "$work/files.refused" >&2 || fail "the refused install left files"
 
-# Install.
-run_command_line setup.log "\"Z:${setup//\//\\}\" /S /D=$install_path" ||
-    fail "the installer exited with status $?"
-wait_for_wine
-
 # The staged files, each the same, the uninstaller beside them, and the shortcut.
 (cd "$stage" && find . -type f | sort) >"$work/staged"
 check_installed() {
@@ -105,11 +108,19 @@ check_installed() {
     done <"$work/staged"
     [[ -f $shortcut ]] || fail "$1: no Start-menu shortcut"
 }
-check_installed "after the install"
+
+# Installs silently into $install_path and checks the files; $1 says when, for the messages.
+install() {
+    run_command_line setup.log "\"Z:${setup//\//\\}\" /S /D=$install_path" ||
+        fail "$1: the installer exited with status $?"
+    wait_for_wine
+    check_installed "$1"
+}
+install "after the install"
 
 # The uninstall entry of Apps & features, value by value.
 export_key "$uninstall_key" "$work/entry"
-install_path=${install_path//\\/\\\\} # as regedit writes it
+entry_path=${install_path//\\/\\\\} # as regedit writes it
 kib=$(du -k --apparent-size -s "$install_dir" | cut -f1)
 size=$(sed -n 's/^"EstimatedSize"=dword:\([0-9a-f]*\)$/\1/p' "$work/entry")
 [[ -n $size ]] || fail "no EstimatedSize: $(cat "$work/entry")"
@@ -119,9 +130,9 @@ expected=(
     "\"DisplayName\"=\"トキメクリ\""
     "\"DisplayVersion\"=\"$version\""
     "\"Publisher\"=\"トキメクリ開発チーム\""
-    "\"DisplayIcon\"=\"$install_path\\\\tokimekuri.exe,0\""
-    "\"InstallLocation\"=\"$install_path\""
-    "\"UninstallString\"=\"\\\"$install_path\\\\uninstall.exe\\\"\""
+    "\"DisplayIcon\"=\"$entry_path\\\\tokimekuri.exe,0\""
+    "\"InstallLocation\"=\"$entry_path\""
+    "\"UninstallString\"=\"\\\"$entry_path\\\\uninstall.exe\\\"\""
     "\"NoModify\"=dword:00000001"
     "\"NoRepair\"=dword:00000001"
 )
@@ -132,14 +143,22 @@ done
 # The program, started from its shortcut as from the Start menu, shows its window and ends
 # when it is closed.
 # In the background: where the shortcut leads nowhere, start waits on a message box.
-run_wine start.log start /unix "$shortcut" &
 window=
 find_window() {
     window=$(windows_named トキメクリ | head -n 1)
     [[ -n $window ]]
 }
-wait_until 30 "no window named トキメクリ" find_window
-pid=$(xdotool getwindowpid "$window")
+start_program() {
+    run_wine start.log start /unix "$shortcut" &
+    wait_until 30 "no window named トキメクリ" find_window
+    pid=$(xdotool getwindowpid "$window")
+}
+close_program() {
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+F4
+    wait_for_exit "$pid" 30 "the installed program did not end when its window was closed"
+}
+start_program
 
 # The entry's quiet command, run as a script or a deployment tool runs it. While the program
 # runs from the folder, it fails and leaves the files, the shortcut and the entry as they were.
@@ -154,9 +173,7 @@ diff -u "$work/entry" "$work/entry.kept" >&2 ||
     fail "the quiet uninstall command changed the entry while the program ran"
 kill -0 "$pid" 2>/dev/null || fail "the program ended during the quiet uninstall command"
 
-xdotool windowfocus --sync "$window"
-xdotool key alt+F4
-wait_for_exit "$pid" 30 "the installed program did not end when its window was closed"
+close_program
 
 # Once it is closed, the command succeeds. When it returns, the files must be gone already, so
 # that a script may install again at once.
@@ -164,11 +181,82 @@ run_command_line uninstall.log "$quiet" || fail "the quiet uninstall command exi
 left=$(find "$install_dir" "$shortcut" 2>/dev/null || true)
 [[ -z $left ]] || fail "the quiet uninstall command returned before removing:"$'\n'"$left"
 # Then everything else of it, once every process of the prefix has ended.
-wait_for_wine
+check_removed() {
+    wait_for_wine
+    files >"$work/files.after"
+    diff -u "$work/files.before" "$work/files.after" >&2 || fail "$1 left files behind"
+    export_software "$work/registry.after"
+    diff -u "$work/registry.before" "$work/registry.after" >&2 ||
+        fail "$1 left the registry changed"
+}
+check_removed "the uninstall"
 
-files >"$work/files.after"
-diff -u "$work/files.before" "$work/files.after" >&2 || fail "the uninstall left files behind"
-export_software "$work/registry.after"
-diff -u "$work/registry.before" "$work/registry.after" >&2 ||
-    fail "the uninstall left the registry changed"
+# The interactive uninstaller, as Apps & features starts it: the entry's UninstallString, which
+# hands the work to a copy of itself in the temporary folder and returns at once. The copy's
+# window asks first; its default button (Return) goes on.
+install "after the second install"
+export_key "$uninstall_key" "$work/entry"
+start_program
+interactive=$(sed -n 's/^"UninstallString"="\(.*\)"$/\1/p' "$work/entry" | sed 's/\\\(.\)/\1/g')
+[[ -n $interactive ]] || fail "no UninstallString: $(cat "$work/entry")"
+run_command_line interactive.log "$interactive" || fail "the uninstaller exited with status $?"
+title='トキメクリ アンインストール'
+# The uninstaller's window: its title begins with $title, and no window owns it.
+uninstaller=
+find_uninstaller() {
+    local candidate
+    for candidate in $(xdotool search --all --onlyvisible --name . 2>/dev/null); do
+        [[ $(xprop -id "$candidate" _NET_WM_NAME WM_TRANSIENT_FOR 2>/dev/null) == \
+            *"= \"$title"*"WM_TRANSIENT_FOR:  not found."* ]] && uninstaller=$candidate
+    done
+    [[ -n $uninstaller ]]
+}
+wait_until 30 "no window of the uninstaller" find_uninstaller
+xdotool windowfocus --sync "$uninstaller"
+xdotool key Return
+
+# Its refusal: a message box titled $title that the uninstaller's window owns, other than the
+# window $1 (the one answered last, if any).
+refusal=
+find_refusal() {
+    local candidate owner
+    owner=$(printf '0x%x' "$uninstaller")
+    refusal=
+    for candidate in $(windows_named "$title"); do
+        [[ $candidate != "${1:-}" &&
+            $(xprop -id "$candidate" WM_TRANSIENT_FOR 2>/dev/null) == *"# $owner" ]] &&
+            refusal=$candidate
+    done
+    [[ -n $refusal ]]
+}
+# Answers the refusal with 再試行, its default button: Return, as a user who reads it would.
+retry() {
+    xdotool windowfocus --sync "$refusal"
+    xdotool key Return
+}
+wait_until 30 "the uninstaller did not refuse while the program ran" find_refusal
+check_installed "while the uninstaller refused"
+# 再試行 while the program still runs: the same refusal again, and nothing touched.
+retry
+wait_until 30 "the uninstaller did not refuse again on 再試行 while the program ran" \
+    find_refusal "$refusal"
+check_installed "after 再試行 while the program ran"
+export_key "$uninstall_key" "$work/entry.kept"
+diff -u "$work/entry" "$work/entry.kept" >&2 ||
+    fail "the refusing uninstaller changed the entry"
+kill -0 "$pid" 2>/dev/null || fail "the program ended while the uninstaller refused"
+
+# Closed, the program lets 再試行 remove everything; the uninstaller's last page then closes on
+# its default button.
+close_program
+retry
+finished() {
+    [[ ! -e $install_dir && ! -e $shortcut ]] && find_uninstaller
+}
+wait_until 60 "再試行 after the program was closed did not remove its files" finished
+uninstaller_pid=$(xdotool getwindowpid "$uninstaller")
+xdotool windowfocus --sync "$uninstaller"
+xdotool key Return
+wait_for_exit "$uninstaller_pid" 30 "the uninstaller did not end from its last page"
+check_removed "the interactive uninstaller"
 echo "installer: passed"

@@ -150,7 +150,7 @@ void Form2::ApplyDpi(int dpi) {
             GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
         }
         baselines_[i] = font.baseline;
-        penLefts_[i] = font.inkLeft;
+        inkLefts_[i] = font.inkLeft;
         SendMessageW(labels_[i], WM_SETFONT, reinterpret_cast<WPARAM>(font.font.Get()), FALSE);
         fonts_[i] = std::move(font.font);  // the old one once the label has the new
         // As wide as its text, and as high as the layout's line, or out to where its glyphs
@@ -215,7 +215,7 @@ void Form2::OnDrawItem(HWND, const DRAWITEMSTRUCT* item) {
     SetBkMode(dc, TRANSPARENT);
     SetTextAlign(dc, TA_LEFT | TA_BASELINE | TA_NOUPDATECP);
     const std::wstring caption = WindowText(*label);
-    ExtTextOutW(dc, item->rcItem.left + penLefts_[index], item->rcItem.top + baselines_[index],
+    ExtTextOutW(dc, item->rcItem.left + inkLefts_[index], item->rcItem.top + baselines_[index],
                 ETO_CLIPPED, &item->rcItem, caption.c_str(), static_cast<UINT>(caption.size()),
                 nullptr);
 }

@@ -42,7 +42,9 @@ class Form2 {
     std::array<HWND, 3> labels_{};    // Label1, Label2, Label3
     std::array<Font, 4> fonts_;       // those of the three labels and of the button
     std::array<int, 3> baselines_{};  // how far below each label's top its baseline lies
-    std::array<int, 3> penLefts_{};   // how far right of each label's left its text starts
+    // How far each label's first glyph reaches left of where its text starts: the label is
+    // widened by that much to the left, so its text starts as far right of the label's left.
+    std::array<int, 3> inkLefts_{};
     int dpi_ = 96;
     bool done_ = false;
 };

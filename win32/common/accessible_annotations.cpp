@@ -6,11 +6,7 @@
 
 namespace {
 
-// UI Automation's LiveSetting property, which oleacc also takes as an annotation; its values are
-// UI Automation's LiveSetting: Off 0, Polite 1, Assertive 2. mingw-w64's headers lack both.
-constexpr GUID kLiveSettingProperty = {
-    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
-constexpr LONG kPolite = 1;
+constexpr LONG kPolite = 1;  // kLiveSettingProperty's Polite
 // oleacc's CLSID_AccPropServices, IID_IAccPropServices and PROPID_ACC_NAME, spelt out here so
 // that the program need not link oleacc's import library for three constants.
 constexpr GUID kAccPropServicesClass = {
@@ -66,7 +62,7 @@ IAccPropServices* AccessibleAnnotations::Service() {
     return service_;
 }
 
-void AccessibleAnnotations::Check(HRESULT result) {
+void AccessibleAnnotations::DropServiceIfNotImplemented(HRESULT result) {
     if (result == E_NOTIMPL && service_ != nullptr) {
         service_->Release();
         service_ = nullptr;
@@ -80,10 +76,12 @@ void AccessibleAnnotations::SetName(HWND control, std::wstring_view name) {
     }
     const auto object = static_cast<DWORD>(OBJID_CLIENT);
     if (name.empty()) {
-        Check(service->ClearHwndProps(control, object, CHILDID_SELF, &kNameProperty, 1));
+        DropServiceIfNotImplemented(
+            service->ClearHwndProps(control, object, CHILDID_SELF, &kNameProperty, 1));
     } else {
         const std::wstring text(name);
-        Check(service->SetHwndPropStr(control, object, CHILDID_SELF, kNameProperty, text.c_str()));
+        DropServiceIfNotImplemented(
+            service->SetHwndPropStr(control, object, CHILDID_SELF, kNameProperty, text.c_str()));
     }
 }
 
@@ -95,6 +93,6 @@ void AccessibleAnnotations::SetPoliteLiveRegion(HWND control) {
     VARIANT setting{};  // zeroed as VariantInit would, without oleaut32
     setting.vt = VT_I4;
     setting.lVal = kPolite;
-    Check(service->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT), CHILDID_SELF,
-                               kLiveSettingProperty, setting));
+    DropServiceIfNotImplemented(service->SetHwndProp(control, static_cast<DWORD>(OBJID_CLIENT),
+                                                     CHILDID_SELF, kLiveSettingProperty, setting));
 }

@@ -5,6 +5,11 @@
 
 #include <string_view>
 
+// UI Automation's LiveSetting property, which oleacc also takes as an annotation; its values are
+// UI Automation's LiveSetting: Off 0, Polite 1, Assertive 2. mingw-w64's headers lack both.
+inline constexpr GUID kLiveSettingProperty = {
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+
 // What screen readers read of a control beyond what Windows finds itself, given through the
 // annotation service of Microsoft Active Accessibility (IAccPropServices), which the standard
 // accessible objects of Windows' controls read for MSAA and UI Automation clients alike: a name
@@ -28,8 +33,9 @@ class AccessibleAnnotations {
 
   private:
     IAccPropServices* Service();
-    // Keeps the service while it does what it is asked.
-    void Check(HRESULT result);
+    // Lets the service go when it answered E_NOTIMPL (Wine's oleacc), so that nothing is
+    // annotated from then on; any other answer keeps it.
+    void DropServiceIfNotImplemented(HRESULT result);
 
     HMODULE ole32_ = nullptr;
     bool comStarted_ = false;

@@ -6,6 +6,36 @@
 
 #include "gdi_object.h"
 
+namespace {
+
+// The first and the last line that holds ink (a pixel other than white), or -1 for both when
+// none does.
+struct InkedLines {
+    int first = -1;
+    int last = -1;
+};
+
+// Rows and columns alike: `count` lines of `length` pixels each, line i's pixel j at
+// pixels[i * lineStep + j * pixelStep].
+InkedLines FindInkedLines(const std::uint32_t* pixels, int count, int lineStep, int length,
+                          int pixelStep) {
+    InkedLines lines;
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < length; ++j) {
+            if ((pixels[i * lineStep + j * pixelStep] & 0x00FFFFFFu) != 0x00FFFFFFu) {
+                if (lines.first < 0) {
+                    lines.first = i;
+                }
+                lines.last = i;
+                break;
+            }
+        }
+    }
+    return lines;
+}
+
+}  // namespace
+
 InkExtent InkOf(HDC dc, std::wstring_view characters) {
     const std::wstring text(characters);
     if (text.empty()) {
@@ -38,46 +68,16 @@ InkExtent InkOf(HDC dc, std::wstring_view characters) {
     GdiFlush();
 
     const auto* pixels = static_cast<const std::uint32_t*>(bits);
-    const auto inked = [&](int y) {
-        for (int x = 0; x < width; ++x) {
-            if ((pixels[y * width + x] & 0x00FFFFFFu) != 0x00FFFFFFu) {
-                return true;
-            }
-        }
-        return false;
-    };
-    const auto inkedColumn = [&](int x) {
-        for (int y = 0; y < height; ++y) {
-            if ((pixels[y * width + x] & 0x00FFFFFFu) != 0x00FFFFFFu) {
-                return true;
-            }
-        }
-        return false;
-    };
+    const InkedLines rows = FindInkedLines(pixels, height, width, width, 1);
+    const InkedLines columns = FindInkedLines(pixels, width, 1, height, width);
     InkExtent ink;
-    for (int x = 0; x < width; ++x) {
-        if (inkedColumn(x)) {
-            ink.left = std::max(0, margin - x);
-            break;
-        }
+    if (rows.first >= 0) {
+        ink.above = std::max(0, baseline - rows.first);
+        ink.below = std::max(0, rows.last + 1 - baseline);
     }
-    for (int x = width - 1; x >= 0; --x) {
-        if (inkedColumn(x)) {
-            ink.right = std::max(0, x + 1 - margin);
-            break;
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        if (inked(y)) {
-            ink.above = std::max(0, baseline - y);
-            break;
-        }
-    }
-    for (int y = height - 1; y >= 0; --y) {
-        if (inked(y)) {
-            ink.below = std::max(0, y + 1 - baseline);
-            break;
-        }
+    if (columns.first >= 0) {
+        ink.left = std::max(0, margin - columns.first);
+        ink.right = std::max(0, columns.last + 1 - margin);
     }
     return ink;
 }

@@ -31,34 +31,21 @@ void AccessibleNames::LabelsMade(HWND window, HWND weekday, HWND sign,
 
 void AccessibleNames::SetZodiacCaption(std::string_view text) {
     sign_.caption = text;
-    signShown_ = true;
 }
 
 void AccessibleNames::SetWeekdayCaption(std::string_view text) {
     weekday_.caption = text;
-    weekdayShown_ = true;
 }
 
 void AccessibleNames::SetDayCellCaption(int index, std::string_view text) {
     cells_.at(static_cast<std::size_t>(index)).caption = text;
 }
 
-void AccessibleNames::PressStarted() {
-    signShown_ = false;
-    weekdayShown_ = false;
-}
-
-void AccessibleNames::PressEnded(std::string_view year, std::string_view month,
-                                 std::string_view day) {
+void AccessibleNames::PressEnded(std::string_view answer) {
     NameLabels();
-    // A failed press has shown nothing, as the display writes only once it has all it needs:
-    // its message box says it.
-    if (answer_ == nullptr || !signShown_) {
-        return;
+    if (answer_ != nullptr && !answer.empty()) {
+        answer_->Announce(Utf16(answer));
     }
-    answer_->Announce(Utf16(weekdayShown_
-                                ? SpokenAnswer(year, month, day, weekday_.caption, sign_.caption)
-                                : SpokenSignName(sign_.caption)));
 }
 
 void AccessibleNames::NameLabels() {

@@ -18,7 +18,7 @@
 // (「2000年2月29日 火曜日、辰年」). The window tells it each caption it sets, and when its labels
 // are made; the names are given to the labels by annotation, all at once after each display.
 //   names.SetWeekdayCaption("火曜日");  // ...and the sign and the cells, as the display sets them
-//   names.PressStarted(); ...display...; names.PressEnded("2000", "2", "29");
+//   names.PressEnded(SpokenAnswer(ShowCalendar(view)));
 class AccessibleNames {
   public:
     static constexpr int kCells = CalendarView::kDayCellCount;
@@ -34,9 +34,10 @@ class AccessibleNames {
     void SetWeekdayCaption(std::string_view text);
     void SetDayCellCaption(int index, std::string_view text);
 
-    // Around one press of the Display button; the boxes' texts as the display read them.
-    void PressStarted();
-    void PressEnded(std::string_view year, std::string_view month, std::string_view day);
+    // After one press of the Display button: names the labels and announces answer, the
+    // display action's answer; an empty one (a failed press, which its message box tells)
+    // is not announced.
+    void PressEnded(std::string_view answer);
 
   private:
     // A label's control, its caption, and the name last given to the control.
@@ -55,7 +56,4 @@ class AccessibleNames {
     Label weekday_;
     Label sign_;
     std::array<Label, kCells> cells_;
-    // What the press under way has shown.
-    bool signShown_ = false;
-    bool weekdayShown_ = false;
 };

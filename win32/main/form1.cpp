@@ -13,9 +13,9 @@
 #include "form2.h"
 #include "message_loop.h"
 #include "module1.h"
-#include "numeric_text.h"
 #include "show_calendar.h"
 #include "solid_fill.h"
+#include "spoken_names.h"
 #include "text.h"
 #include "window_colours.h"
 #include "window_faces.h"
@@ -337,17 +337,15 @@ void Form1::OnThemeChanged() {
     surface_.Invalidate();
 }
 
-void Form1::ShowCalendarOnce() {
+DisplayOutcome Form1::ShowCalendarOnce() {
     // One invalidation for all the captions of a display rather than one each, as each costs
     // Wine a call to its server.
     surface_.BeginBatch();
     showingCalendar_ = true;
-    weekdayDrawn_ = false;
-    ShowCalendar(*this);
+    const DisplayOutcome outcome = ShowCalendar(*this);
     showingCalendar_ = false;
-    if (weekdayDrawn_) {
-        // The whole month was drawn from these texts, so each of them reads as a number.
-        shown_ = {TextToInt16(YearText()), TextToInt16(MonthText()), TextToInt16(DayText())};
+    if (outcome.drawn == DisplayOutcome::Drawn::Whole) {
+        shown_ = outcome.date;
     }
     // The controls take their final captions only: a display clears the grid before it fills
     // it, which would change most cells twice.
@@ -363,6 +361,7 @@ void Form1::ShowCalendarOnce() {
         sync(cell);
     }
     surface_.EndBatch();
+    return outcome;
 }
 
 void Form1::CopySurface(HWND label, HDC dc, const RECT& area) {
@@ -606,9 +605,7 @@ void Form1::Form_Load() {
 }
 
 void Form1::Command1_Click() {
-    accessibleNames_.PressStarted();
-    ShowCalendarOnce();
-    accessibleNames_.PressEnded(YearText(), MonthText(), DayText());
+    accessibleNames_.PressEnded(SpokenAnswer(ShowCalendarOnce()));
 }
 
 void Form1::mnuver_Click() {
@@ -646,7 +643,6 @@ void Form1::SetZodiacCaption(std::string_view text) {
 
 void Form1::SetWeekdayCaption(std::string_view text) {
     SetCaption(*Label1, text);
-    weekdayDrawn_ = true;
     accessibleNames_.SetWeekdayCaption(text);
 }
 

@@ -15,6 +15,7 @@
 #include "form1_layout.h"
 #include "month_paging.h"
 #include "paging_input.h"
+#include "show_calendar.h"
 #include "surface_picture.h"
 #include "window_colours.h"
 
@@ -124,9 +125,9 @@ class Form1 final : public CalendarView {
     void PlaceLabelWindow(LabelPicture& label);
     void ApplyDpi(int dpi);
     void SetCaption(LabelPicture& label, std::string_view text);
-    // ShowCalendar, with the window shown anew once at its end; a whole display makes its date
-    // the one the window shows.
-    void ShowCalendarOnce();
+    // ShowCalendar, with the window shown anew once at its end; returns what it drew. A whole
+    // display makes its date the one the window shows.
+    DisplayOutcome ShowCalendarOnce();
     void PaintSurface(HDC dc, const WindowColours& colours) const;
     void CopySurface(HWND label, HDC dc, const RECT& area);
 
@@ -153,7 +154,6 @@ class Form1 final : public CalendarView {
     // The painted surface, painted again after any caption, DPI or theme change.
     SurfacePicture surface_{[this](HDC dc) { PaintContent(dc); }};
     bool showingCalendar_ = false;
-    bool weekdayDrawn_ = false;  // the display under way has drawn the whole month
     // The date of the last whole display, from which the window leafs on: not the boxes, which
     // may hold half-typed text.
     CalendarDate shown_;
