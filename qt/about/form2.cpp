@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "fixed_size.h"
 #include "form2_layout.h"
 #include "program_image.h"
 #include "system_colours.h"
@@ -66,7 +65,6 @@ Form2::Form2(QWidget* parent)
     setWindowTitle(FromView(kTitle));
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    KeepNormalStateOnX11(this);
     // The native window now, with its final size, so that the window manager works out its
     // frame (with or without resize handles) while the controls are made.
     create();

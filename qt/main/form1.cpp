@@ -18,12 +18,9 @@
 #include <utility>
 
 #include "accessible_controls.h"
-#include "fixed_size.h"
-#include "flush_after_enter.h"
 #include "form1_layout.h"
 #include "form2.h"
 #include "line_control.h"
-#include "menu_key_replay.h"
 #include "module1.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
@@ -140,8 +137,6 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     CreateMenu();
 
     setFixedSize(sizeHint());
-    KeepNormalStateOnX11(this);
-    FlushAgainAfterFirstEnter(this);
     // The native window now, with its final size, so that the window manager works out its
     // frame (with or without resize handles) while the first display is drawn.
     create();
@@ -235,7 +230,6 @@ void Form1::CreateControls(QWidget* client) {
 }
 
 void Form1::CreateMenu() {
-    qApp->installEventFilter(new MenuKeyReplayFilter(this));
     QMenu* mnuhelp = menuBar()->addMenu(Utf8(kHelpMenuCaption));
     mnuhelp->setObjectName(Utf8(kHelpMenuName));
     QAction* mnuver = mnuhelp->addAction(Utf8(kVersionItemCaption));
