@@ -28,7 +28,9 @@ QRect PixelRect(const ControlSpec& layout) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const ControlSpec& layout, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(FromView(layout.name));
     label->setFont(GothicFont(layout.points, kWeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -67,7 +67,10 @@ struct Fonts {
 
 QLabel* CreateLabel(const ControlSpec& spec, const QString& name, const Fonts& fonts,
                     QWidget* client) {
-    auto* label = new QLabel(Utf8(spec.caption), client);
+    auto* label = new QLabel(client);
+    // Every caption and day is plain text: QLabel need not look for markup in it.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(Utf8(spec.caption));
     label->setObjectName(name);
     // Labels of this layout write from their top-left corner.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -159,7 +162,8 @@ void Form1::CreateControls(QWidget* client) {
         if (step.control == kDayCellName) {
             for (int index = step.first; index <= step.last; ++index) {
                 Label13[index] = CreateLabel(
-                    DayCell(index), QStringLiteral("Label13(%1)").arg(index), fonts, client);
+                    DayCell(index), QStringLiteral("Label13(") + QString::number(index) + u')',
+                    fonts, client);
                 // A click on a day chooses it.
                 Label13[index]->installEventFilter(this);
             }
