@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,6 +145,11 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     // frame (with or without resize handles) while the first display is drawn.
     create();
     frame_.AskAhead();
+    // Every caption's font engine now, while the window manager answers, rather than while the
+    // first frame is drawn (QLabel asks for its font's leading as it draws).
+    for (const QLabel* label : client->findChildren<QLabel*>()) {
+        static_cast<void>(QFontMetricsF(label->font(), label).leading());
+    }
 }
 
 void Form1::setVisible(bool visible) {
