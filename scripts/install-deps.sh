@@ -74,7 +74,7 @@ case "${1:-}" in
           bare=("${test_bare[@]}"); build_deps=true; locales=("${test_locales[@]}") ;;
     test-ci) wanted=("${build[@]}" "${test[@]}" "${package[@]}")
              bare=("${test_bare[@]}"); build_deps=true; locales=("${test_locales[@]}") ;;
-    bench) wanted=("${build[@]}" "${bench[@]}") ;;
+    bench) wanted=("${build[@]}" "${bench[@]}"); locales=("${test_locales[@]}") ;;
     package) wanted=("${package[@]}"); build_deps=true ;;
     package-windows) wanted=("${windows[@]}") ;;
     bench-windows) wanted=("${windows[@]}" "${bench_windows[@]}") ;;

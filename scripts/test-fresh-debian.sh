@@ -9,6 +9,8 @@
 #   scripts/test-fresh-debian.sh 12|13 --full         every test (scripts/test.sh)
 #   scripts/test-fresh-debian.sh 12|13 WORKFLOW...    these (scripts/test.sh WORKFLOW...)
 #   scripts/test-fresh-debian.sh 12|13 --bench [RUNS] the start-up benchmark (bench/startup.sh)
+#   scripts/test-fresh-debian.sh 12|13 --pictures BASE the windows' pictures against commit BASE's
+#                                                     (bench/pictures_unchanged.sh)
 # The chroot's package downloads stay in $TOKIMEKURI_FRESH_CACHE/debianNN (default
 # /var/cache/tokimekuri/debianNN) for the next run on this machine; both debootstrap and apt
 # check every cached package against the archive's checksums, so an old or missing cache only
@@ -17,7 +19,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
-usage() { echo "usage: $0 12|13 [--full | --bench [RUNS] | ci|asan|fuzz|windows...]" >&2; exit 2; }
+usage() {
+    echo "usage: $0 12|13 [--full | --bench [RUNS] | --pictures BASE | ci|asan|fuzz|windows...]" >&2
+    exit 2
+}
 case "${1:-}" in
     12) number=12 suite=bookworm ;;
     13) number=13 suite=trixie ;;
@@ -33,6 +38,9 @@ if [[ ${1:-} == --full ]]; then
 elif [[ ${1:-} == --bench ]]; then
     [[ $# -le 2 && ${2:-101} =~ ^[0-9]+$ ]] || usage
     command="bench/startup.sh ${2:-101}"
+elif [[ ${1:-} == --pictures ]]; then
+    [[ $# -eq 2 && $2 =~ ^[0-9A-Za-z._/-]+$ ]] || usage
+    command="bench/pictures_unchanged.sh $2"
 elif [[ $# -gt 0 ]]; then
     for workflow in "$@"; do
         [[ $workflow =~ ^(ci|asan|fuzz|windows)$ ]] || usage
