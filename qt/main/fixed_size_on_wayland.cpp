@@ -174,8 +174,8 @@ class LargeStateAnswer : public QObject {
             // Taken back at once, before the window's widget sees the size: no frame shows it,
             // and the title bar's buttons stay where they were. weston 10 sends the last size of
             // a drag again with each later configuration, as when a click activates the window:
-            // answered a moment later, the window shrank under the pointer between the press
-            // and the release of a click on its close button, which was lost.
+            // answered a moment later, the window would shrink under the pointer between the
+            // press and the release of a click on its close button, and the click be lost.
             const QSize own = FixedWindow::Of(window)->ownSize;
             if (own.isValid() && window->size() != own) {
                 window->resize(own);
