@@ -15,7 +15,8 @@ git worktree add --quiet --detach "$work/base" "$base"
 
 # build SOURCE_DIR BUILD_DIR: the picture writer of those sources.
 build() {
-    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+    cmake -S "$1" -B "$2" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DTOKIMEKURI_BUILD_BENCHMARKS=ON >/dev/null
     cmake --build "$2" --target window_pictures >/dev/null
 }
 build "$work/base" "$work/base/build/pictures"

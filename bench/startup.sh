@@ -21,7 +21,8 @@ scripts/install-deps.sh bench
 runs=${1:-101}
 build=${BENCH_BUILD_DIR:-build/bench}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DTOKIMEKURI_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark first_frame \
     key_burst >/dev/null
 
