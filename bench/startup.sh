@@ -1,24 +1,28 @@
 #!/usr/bin/env bash
 # Start-up of the program against the bare floor of a Qt Widgets window
 # (bench/baseline_window.cpp), under a private Xvfb with no window manager:
-#   - wall time from exec to the first drawn frame (median) and peak memory (mean) of RUNS runs
-#     of each, the two programs alternating run by run;
+#   - wall time from exec to the first drawn frame and peak memory in RUNS rounds, each round a
+#     run of the program and a run of the floor, which of the two first alternating round by
+#     round; the ratio is the median of the rounds' own ratios, with its 95 % interval (the
+#     order statistics that hold the median of the rounds' distribution at that confidence),
+#     so that a change of 0.03 shows once the interval is narrower than that;
 #   - instructions from exec to the idle loop under callgrind, which do not drift with the load
 #     of the machine as wall time does;
 # then the cost of one press of 表示 and of one flip by Page Down beside it (time in alternating
 # rounds, and instructions under callgrind), and how soon 120 Page Downs sent at once leave the
 # window on the date ten years on.
-#   bench/startup.sh [RUNS]         RUNS of each program, 31 by default
+#   bench/startup.sh [RUNS]         RUNS rounds, 101 by default
 # Builds Release into build/bench (or $BENCH_BUILD_DIR). Goals against the floor: start-up
 # median at most 1.06 x, instructions at most 1.25 x, peak memory at most 1.10 x; a press and a
 # flip under 2 ms; the 120 Page Downs within a second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh bench
-runs=${1:-31}
+runs=${1:-101}
 build=${BENCH_BUILD_DIR:-build/bench}
 
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=ON >/dev/null
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DTOKIMEKURI_BUILD_BENCHMARKS=ON >/dev/null
 cmake --build "$build" -j2 --target tokimekuri baseline_window press_benchmark first_frame \
     key_burst >/dev/null
 
@@ -71,37 +75,41 @@ instructions() {
 # One unrecorded pair first, so that neither side pays for a cold disk cache.
 measure "$program" >/dev/null
 measure "$baseline" >/dev/null
+# Rows "round PROGRAM_MS PROGRAM_MIB FLOOR_MS FLOOR_MIB": in odd rounds the program runs first.
 for ((i = 1; i <= runs; i++)); do
-    row=$(measure "$program")
-    echo "program $row" >>"$results"
-    row=$(measure "$baseline")
-    echo "baseline $row" >>"$results"
+    if ((i % 2)); then
+        mine=$(measure "$program")
+        floor=$(measure "$baseline")
+    else
+        floor=$(measure "$baseline")
+        mine=$(measure "$program")
+    fi
+    echo "round $mine $floor" >>"$results"
 done
 
 # shellcheck source=bench/median.sh
 source bench/median.sh  # from the root, where the script runs
 # shellcheck source=bench/key_bursts.sh
 source bench/key_bursts.sh
-program_ms=$(median program 2)
-baseline_ms=$(median baseline 2)
-# Peak memory, to the KiB, as the mean over the runs: a page more or less in every run shows.
-mean() {  # mean of column $2 of the rows named $1
-    awk -v name="$1" -v col="$2" '$1 == name { s += $col; n++ } END { printf "%.3f", s / n }' \
-        "$results"
-}
-program_mib=$(mean program 3)
-baseline_mib=$(mean baseline 3)
+program_ms=$(median round 2)
+baseline_ms=$(median round 4)
+program_mib=$(median round 3)
+baseline_mib=$(median round 5)
+frame_ratio=$(ratio_interval 2 4)
+memory_ratio=$(ratio_interval 3 5)
 program_ir=$(instructions "$program" program)
 baseline_ir=$(instructions "$baseline" baseline)
 
-echo "Start-up against the bare floor; $runs alternating runs each (first frame: median; memory: mean):"
-printf '  %-9s %9s %12s %16s\n' "" "first frame" "peak memory" "instructions"
-printf '  %-9s %8s ms %8s MiB %16s\n' program "$program_ms" "$program_mib" "$program_ir" \
+echo "Start-up against the bare floor; $runs alternating rounds (each side's median; ratio:" \
+    "median of the rounds' ratios [95 % interval]):"
+printf '  %-9s %14s %18s %16s\n' "" "first frame" "peak memory" "instructions"
+printf '  %-9s %11s ms %14s MiB %16s\n' program "$program_ms" "$program_mib" "$program_ir" \
     floor "$baseline_ms" "$baseline_mib" "$baseline_ir"
-awk -v pm="$program_ms" -v bm="$baseline_ms" -v pr="$program_mib" -v br="$baseline_mib" \
-    -v pi="$program_ir" -v bi="$baseline_ir" 'BEGIN {
-    printf "  %-9s %9.3f x %10.3f x %14.3f x\n", "ratio", pm / bm, pr / br, pi / bi
-    printf "  %-9s %9s   %10s   %14s\n", "goal", "<= 1.06", "<= 1.10", "<= 1.25"
+awk -v fr="$frame_ratio" -v mr="$memory_ratio" -v pi="$program_ir" -v bi="$baseline_ir" 'BEGIN {
+    split(fr, f, " "); split(mr, m, " ")
+    printf "  %-9s %5.3f [%.3f-%.3f] %7.3f [%.3f-%.3f] %12.3f x\n", "ratio", f[1], f[2], f[3],
+        m[1], m[2], m[3], pi / bi
+    printf "  %-9s %14s %18s %16s\n", "goal", "<= 1.06", "<= 1.10", "<= 1.25"
 }'
 
 # A press and a flip in process, in 15 alternating rounds: each round is the mean over as many

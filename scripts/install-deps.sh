@@ -48,7 +48,8 @@ test_locales=(ja_JP.UTF-8 zh_CN.UTF-8 ko_KR.UTF-8)
 # Wayland desktops: a weston module of the tests' own, GNOME's mutter with its Xwayland, sway.
 test+=("$weston_dev" mutter xwayland dbus-daemon sway)
 
-bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind)
+# The pictures are compared in the test locales too, which the locales package generates.
+bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind locales)
 
 # The Windows program, cross-built with mingw-w64 and packed with NSIS and zip. The licence
 # texts it ships come from the documentation of mingw-w64-x86-64-dev and fonts-aoyagi-kouzan-t;
@@ -74,7 +75,7 @@ case "${1:-}" in
           bare=("${test_bare[@]}"); build_deps=true; locales=("${test_locales[@]}") ;;
     test-ci) wanted=("${build[@]}" "${test[@]}" "${package[@]}")
              bare=("${test_bare[@]}"); build_deps=true; locales=("${test_locales[@]}") ;;
-    bench) wanted=("${build[@]}" "${bench[@]}") ;;
+    bench) wanted=("${build[@]}" "${bench[@]}"); locales=("${test_locales[@]}") ;;
     package) wanted=("${package[@]}"); build_deps=true ;;
     package-windows) wanted=("${windows[@]}") ;;
     bench-windows) wanted=("${windows[@]}" "${bench_windows[@]}") ;;

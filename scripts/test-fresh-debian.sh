@@ -8,6 +8,9 @@
 #   scripts/test-fresh-debian.sh 12|13                the ci workflow (scripts/test.sh ci)
 #   scripts/test-fresh-debian.sh 12|13 --full         every test (scripts/test.sh)
 #   scripts/test-fresh-debian.sh 12|13 WORKFLOW...    these (scripts/test.sh WORKFLOW...)
+#   scripts/test-fresh-debian.sh 12|13 --bench [RUNS] the start-up benchmark (bench/startup.sh)
+#   scripts/test-fresh-debian.sh 12|13 --pictures BASE the windows' pictures against commit BASE's
+#                                                     (bench/pictures_unchanged.sh)
 # The chroot's package downloads stay in $TOKIMEKURI_FRESH_CACHE/debianNN (default
 # /var/cache/tokimekuri/debianNN) for the next run on this machine; both debootstrap and apt
 # check every cached package against the archive's checksums, so an old or missing cache only
@@ -16,7 +19,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
 
-usage() { echo "usage: $0 12|13 [--full | ci|asan|fuzz|windows...]" >&2; exit 2; }
+usage() {
+    echo "usage: $0 12|13 [--full | --bench [RUNS] | --pictures BASE | ci|asan|fuzz|windows...]" >&2
+    exit 2
+}
 case "${1:-}" in
     12) number=12 suite=bookworm ;;
     13) number=13 suite=trixie ;;
@@ -25,9 +31,16 @@ esac
 shift
 # The workflows that scripts/test.sh runs inside: none named is every one.
 workflows=ci
+command=
 if [[ ${1:-} == --full ]]; then
     [[ $# -eq 1 ]] || usage
     workflows=
+elif [[ ${1:-} == --bench ]]; then
+    [[ $# -le 2 && ${2:-101} =~ ^[0-9]+$ ]] || usage
+    command="bench/startup.sh ${2:-101}"
+elif [[ ${1:-} == --pictures ]]; then
+    [[ $# -eq 2 && $2 =~ ^[0-9A-Za-z._/-]+$ ]] || usage
+    command="bench/pictures_unchanged.sh $2"
 elif [[ $# -gt 0 ]]; then
     for workflow in "$@"; do
         [[ $workflow =~ ^(ci|asan|fuzz|windows)$ ]] || usage
@@ -172,9 +185,11 @@ inside() {
         PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
         bash -c "cd $sources && $1"
 }
-# The README's test command, which installs what its tests need.
+# The README's test command, which installs what its tests need; or the benchmark, which does
+# too.
+command=${command:-scripts/test.sh${workflows:+ $workflows}}
 status=0
-step "scripts/test.sh${workflows:+ $workflows}" inside "scripts/test.sh $workflows" || status=$?
+step "$command" inside "$command" || status=$?
 # The archive's lists are read in full once each of the three has its package list.
 lists=("$root"/var/lib/apt/lists/*_dists_"$suite"{,-updates,-security}_main_binary-amd64_Packages*)
 [[ ${#lists[@]} -eq 3 && -e ${lists[0]} && -e ${lists[1]} && -e ${lists[2]} ]] && lists_read=true

@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "fixed_size.h"
 #include "form2_layout.h"
 #include "program_image.h"
 #include "system_colours.h"
@@ -29,7 +28,9 @@ QRect PixelRect(const ControlSpec& layout) {
 }
 
 QLabel* MakeLabel(QWidget* parent, const ControlSpec& layout, const QString& text) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setText(text);
     label->setObjectName(FromView(layout.name));
     label->setFont(GothicFont(layout.points, kWeight));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -66,7 +67,6 @@ Form2::Form2(QWidget* parent)
     setWindowTitle(FromView(kTitle));
     setModal(true);
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    KeepNormalStateOnX11(this);
     // The native window now, with its final size, so that the window manager works out its
     // frame (with or without resize handles) while the controls are made.
     create();

@@ -1,7 +1,7 @@
 #include "fixed_size.h"
 
+#include <QApplication>
 #include <QEvent>
-#include <QGuiApplication>
 #include <QWidget>
 
 namespace {
@@ -12,11 +12,15 @@ class NormalStateKeeper : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::WindowStateChange) {
-            auto* window = static_cast<QWidget*>(watched);
-            if (const Qt::WindowStates states = window->windowState(); states & kLarge) {
-                window->setWindowState(states & ~kLarge);
-            }
+        if (event->type() != QEvent::WindowStateChange || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || window->minimumSize() != window->maximumSize()) {
+            return false;
+        }
+        if (const Qt::WindowStates states = window->windowState(); states & kLarge) {
+            window->setWindowState(states & ~kLarge);
         }
         return false;
     }
@@ -27,8 +31,6 @@ class NormalStateKeeper : public QObject {
 
 }  // namespace
 
-void KeepNormalStateOnX11(QWidget* window) {
-    if (QGuiApplication::platformName() == QLatin1String("xcb")) {
-        window->installEventFilter(new NormalStateKeeper(window));
-    }
+void KeepFixedSizeWindowsNormal() {
+    qApp->installEventFilter(new NormalStateKeeper(qApp));
 }

@@ -1,18 +1,20 @@
 #include "flush_after_enter.h"
 
+#include <QApplication>
 #include <QBackingStore>
 #include <QEvent>
 #include <QPointer>
+#include <QSet>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
 
 namespace {
 
-class FlushAfterEnter : public QObject {
+class CallAfterFirstEnter : public QObject {
   public:
-    FlushAfterEnter(QWidget* window, std::function<void()> flush)
-        : QObject(window), window_(window), flush_(std::move(flush)) {
+    CallAfterFirstEnter(QWidget* window, std::function<void()> call)
+        : QObject(window), window_(window), call_(std::move(call)) {
         window_->installEventFilter(this);
     }
 
@@ -25,13 +27,14 @@ class FlushAfterEnter : public QObject {
             // Queued: Qt sets the pointer's shape after the enter events have been sent, and
             // draws an exposed window's picture when the expose event is handled.
             queued_ = true;
-            QMetaObject::invokeMethod(this, &FlushAfterEnter::FlushIfExposed, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, &CallAfterFirstEnter::CallIfExposed,
+                                      Qt::QueuedConnection);
         }
         return false;
     }
 
   private:
-    void FlushIfExposed() {
+    void CallIfExposed() {
         queued_ = false;
         entered_ = true;
         QWindow* handle = window_->windowHandle();
@@ -43,7 +46,7 @@ class FlushAfterEnter : public QObject {
             }
             return;
         }
-        flush_();
+        call_();
         window_->removeEventFilter(this);
         if (watchedHandle_ != nullptr) {
             watchedHandle_->removeEventFilter(this);
@@ -52,22 +55,50 @@ class FlushAfterEnter : public QObject {
     }
 
     QWidget* window_;
-    std::function<void()> flush_;
+    std::function<void()> call_;
     QPointer<QWindow> watchedHandle_;
     bool entered_ = false;
     bool queued_ = false;
 };
 
+// Starts the wait for the first enter of each window when it is first shown, before it is on
+// the screen (the show event comes before the window is mapped).
+class FlushEachWindow : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) {
+            return false;
+        }
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog) ||
+            started_.contains(window)) {
+            return false;
+        }
+        started_.insert(window);
+        connect(window, &QObject::destroyed, this,
+                [this](QObject* gone) { started_.remove(gone); });
+        CallOnceAfterFirstEnter(window, [window] {
+            if (QBackingStore* store = window->backingStore()) {
+                store->flush(QRegion(window->rect()), window->windowHandle());
+            }
+        });
+        return false;
+    }
+
+  private:
+    QSet<const QObject*> started_;
+};
+
 }  // namespace
 
-void FlushAgainAfterFirstEnter(QWidget* window) {
-    CallOnceAfterFirstEnter(window, [window] {
-        if (QBackingStore* store = window->backingStore()) {
-            store->flush(QRegion(window->rect()), window->windowHandle());
-        }
-    });
+void FlushEachWindowAgainAfterFirstEnter() {
+    qApp->installEventFilter(new FlushEachWindow(qApp));
 }
 
-void CallOnceAfterFirstEnter(QWidget* window, std::function<void()> flush) {
-    new FlushAfterEnter(window, std::move(flush));
+void CallOnceAfterFirstEnter(QWidget* window, std::function<void()> call) {
+    new CallAfterFirstEnter(window, std::move(call));
 }

@@ -8,10 +8,6 @@
 #include <algorithm>
 #include <chrono>
 
-#if defined(TOKIMEKURI_HAVE_WAYLAND)
-#include "wayland_globals.h"
-#endif
-
 namespace {
 
 constexpr Qt::WindowStates kLarge = Qt::WindowMaximized | Qt::WindowFullScreen;
@@ -33,9 +29,31 @@ void KeepOwnSize(QWindow* window) {
     }
 }
 
-// Where the compositor takes a state back as soon as it is asked to: a fixed window draws
-// nothing in the maximised or full-screen state, and asks at once to leave it.
-class RefuseLargeStates : public QObject {
+// What the filters keep of one fixed window, as a child of its QWindow.
+class FixedWindow : public QObject {
+  public:
+    // The window's, made on first use.
+    static FixedWindow* Of(QWindow* window) {
+        for (QObject* child : window->children()) {
+            if (auto* fixed = dynamic_cast<FixedWindow*>(child)) {
+                return fixed;
+            }
+        }
+        return new FixedWindow(window);
+    }
+
+    // The size the window keeps once its limits are gone (weston's desktop); invalid until then.
+    QSize ownSize;
+    // Asked to leave a large state, it waits for the compositor's answer.
+    bool waitingForNormalState = false;
+
+  private:
+    using QObject::QObject;
+};
+
+// A fixed window draws nothing in the maximised or full-screen state, and asks at once to leave
+// it.
+class LargeStateRefusal : public QObject {
   public:
     using QObject::QObject;
 
@@ -52,7 +70,8 @@ class RefuseLargeStates : public QObject {
         if (widget == nullptr || window->minimumSize() != window->maximumSize()) {
             return false;
         }
-        const bool waiting = widget->property(kWaiting).toBool();
+        FixedWindow* fixed = FixedWindow::Of(window);
+        const bool waiting = fixed->waitingForNormalState;
         if (resize) {
             // While it waits, the window draws nothing at any size.
             if (!waiting) {
@@ -60,19 +79,16 @@ class RefuseLargeStates : public QObject {
             }
         } else if (waiting) {
             // The compositor has taken the state back, or insists on it: draw at its own size.
-            widget->setProperty(kWaiting, false);
+            fixed->waitingForNormalState = false;
             KeepOwnSize(window);
             widget->setUpdatesEnabled(true);
         } else if (window->windowStates() & kLarge) {
             widget->setUpdatesEnabled(false);
-            widget->setProperty(kWaiting, true);
+            fixed->waitingForNormalState = true;
             window->setWindowStates(window->windowStates() & ~kLarge);
         }
         return false;
     }
-
-  private:
-    static constexpr const char* kWaiting = "tokimekuriWaitingForNormalState";
 };
 
 // A window's wait for the compositor to take a large state back, one per widget: the widget
@@ -127,7 +143,7 @@ class LeavingLargeState : public QTimer {
 // window has neither there (it may be larger than the screen), answers a large state at the
 // size asked for, and leaves it after that frame. Without size limits, a drag of its border
 // resizes it as well: in the normal state it returns to its own size after each step.
-class AnswerLargeStates : public QObject {
+class LargeStateAnswer : public QObject {
   public:
     using QObject::QObject;
 
@@ -139,9 +155,9 @@ class AnswerLargeStates : public QObject {
         auto* window = static_cast<QWindow*>(watched);
         if (event->type() == QEvent::Show && window->isTopLevel()) {
             // Before the window is mapped, and after a message box has fixed its size.
-            const bool known = window->property(kOwnSize).isValid();
+            const bool known = FixedWindow::Of(window)->ownSize.isValid();
             TakeFixedSize(window);
-            if (!known && window->property(kOwnSize).isValid()) {
+            if (!known && FixedWindow::Of(window)->ownSize.isValid()) {
                 // A size fixed anew while the window is shown is its own from then on.
                 for (const auto changed :
                      {&QWindow::minimumWidthChanged, &QWindow::minimumHeightChanged,
@@ -158,9 +174,9 @@ class AnswerLargeStates : public QObject {
             // Taken back at once, before the window's widget sees the size: no frame shows it,
             // and the title bar's buttons stay where they were. weston 10 sends the last size of
             // a drag again with each later configuration, as when a click activates the window:
-            // answered a moment later, the window shrank under the pointer between the press
-            // and the release of a click on its close button, which was lost.
-            const QSize own = window->property(kOwnSize).toSize();
+            // answered a moment later, the window would shrink under the pointer between the
+            // press and the release of a click on its close button, and the click be lost.
+            const QSize own = FixedWindow::Of(window)->ownSize;
             if (own.isValid() && window->size() != own) {
                 window->resize(own);
             }
@@ -174,7 +190,7 @@ class AnswerLargeStates : public QObject {
             } else {
                 // Back in the normal state: at its own size before it draws again.
                 TakeFixedSize(window);
-                const QSize own = window->property(kOwnSize).toSize();
+                const QSize own = FixedWindow::Of(window)->ownSize;
                 if (own.isValid() && window->size() != own) {
                     window->resize(own);
                 }
@@ -209,31 +225,18 @@ class AnswerLargeStates : public QObject {
         if (window->minimumSize() != window->maximumSize()) {
             return;
         }
-        window->setProperty(kOwnSize, window->minimumSize());
+        FixedWindow::Of(window)->ownSize = window->minimumSize();
         window->setMinimumSize(QSize(0, 0));
         window->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
-
-    static constexpr const char* kOwnSize = "tokimekuriOwnSize";
 };
 
 }  // namespace
 
-void KeepFixedSizeWindowsNormalOnWayland() {
-#if defined(TOKIMEKURI_HAVE_WAYLAND)
-    if (!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        return;
-    }
-    const auto& globals = WaylandGlobals();
-    if (globals &&
-        std::find(globals->begin(), globals->end(), "weston_desktop_shell") != globals->end()) {
-        AnswerLargeStatesAsOnWestonDesktop();
-    } else {
-        qApp->installEventFilter(new RefuseLargeStates(qApp));
-    }
-#endif
+void RefuseLargeStates() {
+    qApp->installEventFilter(new LargeStateRefusal(qApp));
 }
 
 void AnswerLargeStatesAsOnWestonDesktop() {
-    qApp->installEventFilter(new AnswerLargeStates(qApp));
+    qApp->installEventFilter(new LargeStateAnswer(qApp));
 }

@@ -4,10 +4,32 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TOKIMEKURI_LEAK_CHECK
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define TOKIMEKURI_LEAK_CHECK
+#endif
+
+#ifdef TOKIMEKURI_LEAK_CHECK
+#include <sanitizer/lsan_interface.h>
+#endif
+
 FontWarmUp::FontWarmUp() {
 #ifdef TOKIMEKURI_HAVE_FONTCONFIG
     // FcInit is safe to race: a second caller either finds the configuration or builds its own.
-    thread_ = std::thread([] { FcInit(); });
+    thread_ = std::thread([] {
+#ifdef TOKIMEKURI_LEAK_CHECK
+        // Parsing the configuration leaves a block that no pointer the leak checker sees reaches,
+        // though fontconfig frees it with the configuration at Qt's teardown; the check that
+        // ends the process on Wayland, made while the configuration lives, would report it.
+        // Only the loading of the configuration is left out of the check.
+        __lsan::ScopedDisabler keepConfiguration;
+#endif
+        FcInit();
+    });
 #endif
 }
 

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,12 +19,9 @@
 #include <utility>
 
 #include "accessible_controls.h"
-#include "fixed_size.h"
-#include "flush_after_enter.h"
 #include "form1_layout.h"
 #include "form2.h"
 #include "line_control.h"
-#include "menu_key_replay.h"
 #include "module1.h"
 #include "qt_translation.h"
 #include "rectangle_control.h"
@@ -70,7 +68,10 @@ struct Fonts {
 
 QLabel* CreateLabel(const ControlSpec& spec, const QString& name, const Fonts& fonts,
                     QWidget* client) {
-    auto* label = new QLabel(Utf8(spec.caption), client);
+    auto* label = new QLabel(client);
+    // Every caption and day is plain text: QLabel need not look for markup in it.
+    label->setTextFormat(Qt::PlainText);
+    label->setText(Utf8(spec.caption));
     label->setObjectName(name);
     // Labels of this layout write from their top-left corner.
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -140,12 +141,15 @@ Form1::Form1(std::function<QDate()> clock, QWidget* parent)
     CreateMenu();
 
     setFixedSize(sizeHint());
-    KeepNormalStateOnX11(this);
-    FlushAgainAfterFirstEnter(this);
     // The native window now, with its final size, so that the window manager works out its
     // frame (with or without resize handles) while the first display is drawn.
     create();
     frame_.AskAhead();
+    // Every caption's font engine now, while the window manager answers, rather than while the
+    // first frame is drawn (QLabel asks for its font's leading as it draws).
+    for (const QLabel* label : client->findChildren<QLabel*>()) {
+        static_cast<void>(QFontMetricsF(label->font(), label).leading());
+    }
 }
 
 void Form1::setVisible(bool visible) {
@@ -164,7 +168,8 @@ void Form1::CreateControls(QWidget* client) {
         if (step.control == kDayCellName) {
             for (int index = step.first; index <= step.last; ++index) {
                 Label13[index] = CreateLabel(
-                    DayCell(index), QStringLiteral("Label13(%1)").arg(index), fonts, client);
+                    DayCell(index), QStringLiteral("Label13(") + QString::number(index) + u')',
+                    fonts, client);
                 // A click on a day chooses it.
                 Label13[index]->installEventFilter(this);
             }
@@ -235,7 +240,6 @@ void Form1::CreateControls(QWidget* client) {
 }
 
 void Form1::CreateMenu() {
-    qApp->installEventFilter(new MenuKeyReplayFilter(this));
     QMenu* mnuhelp = menuBar()->addMenu(Utf8(kHelpMenuCaption));
     mnuhelp->setObjectName(Utf8(kHelpMenuName));
     QAction* mnuver = mnuhelp->addAction(Utf8(kVersionItemCaption));

@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <wayland-client.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdint>
@@ -164,4 +165,9 @@ const std::optional<std::vector<std::string>>& WaylandGlobals() {
     static const std::optional<std::vector<std::string>> globals =
         AskWaylandCompositor(std::chrono::seconds(2));
     return globals;
+}
+
+bool WaylandCompositorOffers(std::string_view global) {
+    const auto& globals = WaylandGlobals();
+    return globals && std::find(globals->begin(), globals->end(), global) != globals->end();
 }

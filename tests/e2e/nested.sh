@@ -4,6 +4,12 @@
 # temporary folder); start_weston or the script itself sets output (the nested compositor's X
 # window).
 
+# Under AddressSanitizer, the leak check that the program makes before it ends on Wayland tells
+# Qt's Wayland objects from the program's by the functions that made them (tests/lsan.supp),
+# which only a full unwind of each allocation's stack sees: libwayland-client keeps no frame
+# pointers.
+[[ -z ${ASAN_OPTIONS:-} ]] || export ASAN_OPTIONS="$ASAN_OPTIONS:fast_unwind_on_malloc=0"
+
 # The set-up of a test of the program on weston: the tools it needs, a private folder in work,
 # the program (pid) and weston (weston_pid) ended on exit, and on failure weston's log, the
 # program's standard error and, where E2E_KEEP_SHOTS names a folder, the last shot kept there

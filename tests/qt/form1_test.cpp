@@ -25,6 +25,7 @@
 #include "accessible_controls.h"
 #include "dark_theme.h"
 #include "form2.h"
+#include "menu_key_replay.h"
 #include "system_colours.h"
 #include "window_fonts.h"
 #include "window_icon.h"
@@ -1693,7 +1694,7 @@ void Form1Test::versionMenuItemOpensTheModalAboutWindowFromTheKeyboard() {
 // A screen reader's key bridge posts each key again once the reader has let it pass, by which
 // time the shortcut Alt+H has opened the menu: the Alt press that began it, posted again to the
 // main window, must not close the menu; one posted to the menu's own window (a later Alt, to
-// close it) still does.
+// close it) still does. The program puts the filter on the application at its start.
 void Form1Test::altPressPostedAgainUnderTheOpenMenu_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("toMenuWindow");
@@ -1707,6 +1708,8 @@ void Form1Test::altPressPostedAgainUnderTheOpenMenu() {
     QFETCH(int, key);
     QFETCH(bool, toMenuWindow);
     QFETCH(bool, menuStaysOpen);
+    MenuKeyReplayFilter filter;
+    qApp->installEventFilter(&filter);
     const auto form = LoadedForm();
     form->show();
     QVERIFY(QTest::qWaitForWindowActive(form.get()));

@@ -4,14 +4,12 @@
 # platform theme and on Wayland, the platforms whose own leaks at exit tests/lsan.supp hides. A
 # suppression that hid more than those would hide a planted block too (the whole of
 # libwayland-client hides the library's block); one that hid less would add Qt's or GTK's. Without
-# the lines for GTK's theme or for Qt's Wayland display, those runs report more than the planted
-# blocks: they do meet what the lines hide. The program also unloads a library that holds a block
-# in its own data, as Mesa's driver does under Qt's EGL: judged as if it were still loaded, that
-# block is not reported.
-#   leak_report_test.sh PLANTED_LEAK QT_VERSION
+# the lines for GTK's theme, that run reports more than the planted blocks: it does meet what the
+# lines hide. The program also unloads a library that holds a block in its own data, as Mesa's
+# driver does under Qt's EGL: judged as if it were still loaded, that block is not reported.
+#   leak_report_test.sh PLANTED_LEAK
 set -euo pipefail
 program=$1
-qt_version=$2
 suppressions=$(dirname "$0")/../lsan.supp
 expected='SUMMARY: AddressSanitizer: 104 byte(s) leaked in 2 allocation(s).'
 # Stacks through libraries without frame pointers (GTK's, libwayland-client) are seen whole, and
@@ -82,9 +80,6 @@ done
 [[ -S $work/leak-test ]] || { echo "FAIL: weston did not start"; exit 1; }
 wayland=(env -u DISPLAY WAYLAND_DISPLAY=leak-test QT_QPA_PLATFORM=wayland
     ASAN_OPTIONS="$full_unwind" "$program")
+# The program ends at once on Wayland, with a leak check of its own before it (qt/common): the
+# planted blocks are still reported, and nothing that Qt's Wayland display keeps to its end.
 check Wayland 'plantedLeak plantedWaylandLeak' "${wayland[@]}"
-# Qt before 6.8 keeps its Wayland display's registry and the globals it binds to the end of the
-# process; Qt 6.8 frees them, and there the lines match nothing.
-if [[ $(printf '%s\n' "$qt_version" 6.8 | sort -V | head -n 1) != 6.8 ]]; then
-    check_needed Wayland '^leak:QtWaylandClient::QWaylandDisplay::' "${wayland[@]}"
-fi

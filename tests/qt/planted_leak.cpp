@@ -3,7 +3,7 @@
 // checker must still report those two blocks, and only them, with the suppressions for Qt's and
 // the system's own leaks in force. Before it ends it also loads and unloads a library that keeps
 // a block in its own data, as Qt's EGL does with Mesa's driver: that block is the library's, not
-// a leak of the program.
+// a leak of the program. On Wayland it ends as the program does there, without Qt's teardown.
 #include <dlfcn.h>
 #include <wayland-util.h>
 
@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdlib>
+
+#include "end_process_now.h"
 
 namespace {
 
@@ -53,5 +55,9 @@ int main(int argc, char** argv) {
         LoadAndUnloadModule();
         app.quit();
     });
-    return app.exec();
+    const int status = QApplication::exec();
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        EndProcessNow(status);
+    }
+    return status;
 }

@@ -153,9 +153,12 @@ start_program() {
     wait_until 30 "no window named トキメクリ" find_window
     pid=$(xdotool getwindowpid "$window")
 }
+# Closed as Windows closes a window from its title bar or the taskbar: WM_CLOSE, which Wine's
+# taskkill posts to the program's windows. Unlike a key, it does not depend on where the
+# keyboard focus is while another program's message box is shown.
 close_program() {
-    xdotool windowfocus --sync "$window"
-    xdotool key alt+F4
+    run_wine taskkill.log taskkill /im tokimekuri.exe ||
+        fail "taskkill could not ask the program to close (status $?)"
     wait_for_exit "$pid" 30 "the installed program did not end when its window was closed"
 }
 start_program
