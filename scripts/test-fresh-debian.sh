@@ -54,6 +54,13 @@ mirror=http://deb.debian.org/debian
 cache=${TOKIMEKURI_FRESH_CACHE:-/var/cache/tokimekuri}/debian$number
 mkdir -p "$cache"
 cache=$(realpath "$cache")
+# One leg at a time per release on this machine: the download cache becomes the chroot's apt
+# cache, and apt-get in a second chroot of the same release fails at once on its lock.
+exec {cache_lock}>"$cache/.lock"
+if ! flock --nonblock "$cache_lock"; then
+    echo "== Debian $number: waiting for another leg that uses $cache" >&2
+    flock "$cache_lock"
+fi
 root=$(mktemp -d "/var/tmp/tokimekuri-debian$number.XXXXXX")
 # The chroot's / as a system's: mktemp's 0700 kept every user but root out of it (sway runs as
 # nobody under root and found no libc).
