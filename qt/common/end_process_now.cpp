@@ -3,18 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define TOKIMEKURI_LEAK_CHECK
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TOKIMEKURI_LEAK_CHECK
-#endif
-
-#ifdef TOKIMEKURI_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "leak_check.h"
 
 void EndProcessNow(int status) {
     std::fflush(nullptr);

@@ -4,18 +4,7 @@
 #include <fontconfig/fontconfig.h>
 #endif
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TOKIMEKURI_LEAK_CHECK
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TOKIMEKURI_LEAK_CHECK
-#endif
-
-#ifdef TOKIMEKURI_LEAK_CHECK
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "leak_check.h"
 
 FontWarmUp::FontWarmUp() {
 #ifdef TOKIMEKURI_HAVE_FONTCONFIG
