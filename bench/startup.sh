@@ -11,13 +11,24 @@
 # then the cost of one press of 表示 and of one flip by Page Down beside it (time in alternating
 # rounds, and instructions under callgrind), and how soon 120 Page Downs sent at once leave the
 # window on the date ten years on.
-#   bench/startup.sh [RUNS]         RUNS rounds, 101 by default
+#   bench/startup.sh [--desktop-fonts] [RUNS]   RUNS rounds, 101 by default; with --desktop-fonts
+#                                               after installing the fonts of a Japanese desktop
+# How long the font configuration takes to read depends on the faces installed, and the program
+# reads it beside the toolkit's start while the floor reads it on its way: the output's first
+# line names the Qt and the number of faces that the figures are for.
 # Builds Release into build/bench (or $BENCH_BUILD_DIR). Goals against the floor: start-up
 # median at most 1.06 x, instructions at most 1.25 x, peak memory at most 1.10 x; a press and a
 # flip under 2 ms; the 120 Page Downs within a second.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh bench
+purpose=bench
+if [[ ${1:-} == --desktop-fonts ]]; then
+    purpose=bench-desktop
+    shift
+fi
+[[ $# -le 1 && ${1:-101} =~ ^[1-9][0-9]*$ ]] ||
+    { echo "usage: $0 [--desktop-fonts] [RUNS]" >&2; exit 2; }
+scripts/install-deps.sh "$purpose"
 runs=${1:-101}
 build=${BENCH_BUILD_DIR:-build/bench}
 
@@ -100,6 +111,8 @@ memory_ratio=$(ratio_interval 3 5)
 program_ir=$(instructions "$program" program)
 baseline_ir=$(instructions "$baseline" baseline)
 
+echo "Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '(not from a package)')," \
+    "$(fc-list : file | wc -l) font faces installed"
 echo "Start-up against the bare floor; $runs alternating rounds (each side's median; ratio:" \
     "median of the rounds' ratios [95 % interval]):"
 printf '  %-9s %14s %18s %16s\n' "" "first frame" "peak memory" "instructions"

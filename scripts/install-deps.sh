@@ -5,6 +5,7 @@
 #   scripts/install-deps.sh test      build and run every test
 #   scripts/install-deps.sh test-ci   build and run the ci preset's tests
 #   scripts/install-deps.sh bench     run the start-up benchmark
+#   scripts/install-deps.sh bench-desktop     the same with the fonts of a Japanese desktop
 #   scripts/install-deps.sh package   build the Debian package and check it with lintian
 #   scripts/install-deps.sh package-windows   build the Windows installer and zip
 #   scripts/install-deps.sh bench-windows     run the Windows start-up benchmark under Wine
@@ -49,7 +50,12 @@ test_locales=(ja_JP.UTF-8 zh_CN.UTF-8 ko_KR.UTF-8)
 test+=("$weston_dev" mutter xwayland dbus-daemon sway)
 
 # The pictures are compared in the test locales too, which the locales package generates.
-bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind locales)
+bench=(libgtest-dev libx11-dev libxdamage-dev libxfixes-dev xvfb xdotool valgrind locales fontconfig)
+# The fonts a Debian desktop installed in Japanese has besides ours: task-japanese-desktop's
+# (VL Gothic, IPA Gothic and Mincho), task-desktop's (Symbola), desktop-base's (Quicksand) and
+# GNOME's (Cantarell). Every face installed makes the font configuration longer to read, for
+# the program and the floor alike.
+desktop_fonts=(fonts-vlgothic fonts-ipafont fonts-symbola fonts-quicksand fonts-cantarell)
 
 # The Windows program, cross-built with mingw-w64 and packed with NSIS and zip. The licence
 # texts it ships come from the documentation of mingw-w64-x86-64-dev and fonts-aoyagi-kouzan-t;
@@ -76,11 +82,13 @@ case "${1:-}" in
     test-ci) wanted=("${build[@]}" "${test[@]}" "${package[@]}")
              bare=("${test_bare[@]}"); build_deps=true; locales=("${test_locales[@]}") ;;
     bench) wanted=("${build[@]}" "${bench[@]}"); locales=("${test_locales[@]}") ;;
+    bench-desktop) wanted=("${build[@]}" "${bench[@]}" "${desktop_fonts[@]}")
+                   locales=("${test_locales[@]}") ;;
     package) wanted=("${package[@]}"); build_deps=true ;;
     package-windows) wanted=("${windows[@]}") ;;
     bench-windows) wanted=("${windows[@]}" "${bench_windows[@]}") ;;
     test-fresh) wanted=("${test_fresh[@]}") ;;
-    *) echo "usage: $0 run|test|test-ci|bench|package|package-windows|bench-windows|test-fresh" >&2
+    *) echo "usage: $0 run|test|test-ci|bench|bench-desktop|package|package-windows|bench-windows|test-fresh" >&2
        exit 2 ;;
 esac
 

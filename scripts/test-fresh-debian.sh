@@ -8,7 +8,8 @@
 #   scripts/test-fresh-debian.sh 12|13                the ci workflow (scripts/test.sh ci)
 #   scripts/test-fresh-debian.sh 12|13 --full         every test (scripts/test.sh)
 #   scripts/test-fresh-debian.sh 12|13 WORKFLOW...    these (scripts/test.sh WORKFLOW...)
-#   scripts/test-fresh-debian.sh 12|13 --bench [RUNS] the start-up benchmark (bench/startup.sh)
+#   scripts/test-fresh-debian.sh 12|13 --bench [--desktop-fonts] [RUNS]
+#                                                     the start-up benchmark (bench/startup.sh)
 #   scripts/test-fresh-debian.sh 12|13 --pictures BASE the windows' pictures against commit BASE's
 #                                                     (bench/pictures_unchanged.sh)
 # The chroot's package downloads stay in $TOKIMEKURI_FRESH_CACHE/debianNN (default
@@ -20,7 +21,8 @@ cd "$(dirname "$0")/.."
 source_dir=$PWD
 
 usage() {
-    echo "usage: $0 12|13 [--full | --bench [RUNS] | --pictures BASE | ci|asan|fuzz|windows...]" >&2
+    echo "usage: $0 12|13 [--full | --bench [--desktop-fonts] [RUNS] | --pictures BASE |" \
+         "ci|asan|fuzz|windows...]" >&2
     exit 2
 }
 case "${1:-}" in
@@ -36,8 +38,14 @@ if [[ ${1:-} == --full ]]; then
     [[ $# -eq 1 ]] || usage
     workflows=
 elif [[ ${1:-} == --bench ]]; then
-    [[ $# -le 2 && ${2:-101} =~ ^[0-9]+$ ]] || usage
-    command="bench/startup.sh ${2:-101}"
+    shift
+    fonts=
+    if [[ ${1:-} == --desktop-fonts ]]; then
+        fonts="--desktop-fonts "
+        shift
+    fi
+    [[ $# -le 1 && ${1:-101} =~ ^[1-9][0-9]*$ ]] || usage
+    command="bench/startup.sh $fonts${1:-101}"
 elif [[ ${1:-} == --pictures ]]; then
     [[ $# -eq 2 && $2 =~ ^[0-9A-Za-z._/-]+$ ]] || usage
     command="bench/pictures_unchanged.sh $2"
