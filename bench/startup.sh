@@ -66,12 +66,13 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 # focus, and a blinking text cursor would keep the program from ever being idle.
 xdotool mousemove 0 0
 
-# One run: "drawn_ms peak_rss_MiB" of the first frame of COMMAND; a run that fails ends the
-# benchmark rather than count as zero.
+# One run: "drawn_ms peak_rss_MiB mapped_ms painted_ms" of the first frame of COMMAND, the last
+# the time from the window's map to its drawn frame; a run that fails ends the benchmark rather
+# than count as zero.
 measure() {
     local row
     row=$("$first_frame" -- "$1") || return 1
-    awk '{ print $2, $3 }' <<<"$row"
+    awk '{ printf "%s %s %s %.1f\n", $2, $3, $1, $2 - $1 }' <<<"$row"
 }
 
 # Instructions from exec until the first frame has been drawn and the program has been idle
@@ -86,7 +87,8 @@ instructions() {
 # One unrecorded pair first, so that neither side pays for a cold disk cache.
 measure "$program" >/dev/null
 measure "$baseline" >/dev/null
-# Rows "round PROGRAM_MS PROGRAM_MIB FLOOR_MS FLOOR_MIB": in odd rounds the program runs first.
+# Rows "round PROGRAM... FLOOR...", four columns each as measure prints them: in odd rounds the
+# program runs first.
 for ((i = 1; i <= runs; i++)); do
     if ((i % 2)); then
         mine=$(measure "$program")
@@ -103,16 +105,20 @@ source bench/median.sh  # from the root, where the script runs
 # shellcheck source=bench/key_bursts.sh
 source bench/key_bursts.sh
 program_ms=$(median round 2)
-baseline_ms=$(median round 4)
+baseline_ms=$(median round 6)
 program_mib=$(median round 3)
-baseline_mib=$(median round 5)
-frame_ratio=$(ratio_interval 2 4)
-memory_ratio=$(ratio_interval 3 5)
+baseline_mib=$(median round 7)
+frame_ratio=$(ratio_interval 2 6)
+memory_ratio=$(ratio_interval 3 7)
 program_ir=$(instructions "$program" program)
 baseline_ir=$(instructions "$baseline" baseline)
 
-echo "Qt $(dpkg-query -W -f='${Version}' libqt6core6 2>/dev/null || echo '(not from a package)')," \
-    "$(fc-list : file | wc -l) font faces installed"
+# The Qt that the program runs with, by its package (libqt6core6, libqt6core6t64 on Debian 13).
+qt_core=$(ldd "$program" | awk '$1 ~ /^libQt6Core\.so/ { print $3 }')
+qt_package=$(dpkg -S "$(realpath "$qt_core")" 2>/dev/null | cut -d: -f1) &&
+    qt_version="$qt_package $(dpkg-query -W -f='${Version}' "$qt_package")" ||
+    qt_version="from $qt_core"
+echo "Qt: $qt_version; $(fc-list : file | wc -l) font faces installed"
 echo "Start-up against the bare floor; $runs alternating rounds (each side's median; ratio:" \
     "median of the rounds' ratios [95 % interval]):"
 printf '  %-9s %14s %18s %16s\n' "" "first frame" "peak memory" "instructions"
@@ -124,6 +130,10 @@ awk -v fr="$frame_ratio" -v mr="$memory_ratio" -v pi="$program_ir" -v bi="$basel
         m[1], m[2], m[3], pi / bi
     printf "  %-9s %14s %18s %16s\n", "goal", "<= 1.06", "<= 1.10", "<= 1.25"
 }'
+# Where the first frame's time goes: until the window is mapped (the start, the toolkit, the fonts
+# and the window), and from the map until its frame is drawn (the first paint).
+printf '  exec to map: program %s ms, floor %s ms; map to drawn: program %s ms, floor %s ms\n' \
+    "$(median round 4)" "$(median round 8)" "$(median round 5)" "$(median round 9)"
 
 # A press and a flip in process, in 15 alternating rounds: each round is the mean over as many
 # as QBENCHMARK takes, the figure the median of the rounds. Instructions: the mean of 20 under
