@@ -1,11 +1,17 @@
 # What every end-to-end script shares, for them to source: failing, and waiting for a state.
 
 # Ends the test with a message. A script that defines on_fail has it run first (to print logs
-# or keep a screenshot).
+# or keep a screenshot). A script that compares with the program's today sets start_day to the
+# date (`date +'%Y %-m %-d'`) before it starts the program: where the day has changed since,
+# today moved under the test, which is skipped (status 77) instead.
 fail() {
     echo "FAIL: $*" >&2
     if declare -F on_fail >/dev/null; then
         on_fail || true
+    fi
+    if [[ -n ${start_day:-} && $(date +'%Y %-m %-d') != "$start_day" ]]; then
+        echo "SKIP: the day changed during the test, and with it the program's today" >&2
+        exit 77
     fi
     exit 1
 }

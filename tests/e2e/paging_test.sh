@@ -35,7 +35,7 @@ if [[ $desktop == metacity ]]; then
         [[ -z ${E2E_KEEP_SHOTS:-} ]] || cp "$work/window.png" "$E2E_KEEP_SHOTS/$desktop-failure.png"
     }
     start_window_manager metacity "$work"
-    today=$(date +'%Y %-m %-d')
+    start_day=$(date +'%Y %-m %-d')
     "$program" &
     pid=$!
     wait_until 10 "the main window did not appear" eval '[[ -n $(visible_windows) ]]'
@@ -53,7 +53,7 @@ elif [[ $desktop == weston ]]; then
     source "$(dirname "$0")/nested.sh"
     prepare_weston_test paging
     start_weston
-    today=$(date +'%Y %-m %-d')
+    start_day=$(date +'%Y %-m %-d')
     XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=$socket env -u DISPLAY "$program" \
         2>"$work/program.err" &
     pid=$!
@@ -86,5 +86,5 @@ settled_picture "" "start-up"
 start_up=$now
 keep start-up
 
-leaf_through_calendar "$start_up" "$today"
+leaf_through_calendar "$start_up" "$start_day"
 echo "paging on $desktop: passed"

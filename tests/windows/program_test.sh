@@ -67,6 +67,8 @@ keep_shot() {
 picture() { window_pixels; }
 keep() { keep_shot "$main" "$1"; }
 
+# The program's today, for leafing from it.
+start_day=$(date +'%Y %-m %-d')
 "$wine_loader" "$exe" >"$wine_logs/program.log" 2>&1 </dev/null &
 pid=$!
 main=
@@ -172,7 +174,7 @@ wait_until 20 "Return did not close the message box" window_count_is 1
 [[ $(display_pixels) == "$before" ]] || fail "the display changed behind the message box"
 
 # Leafing through the calendar. The clock cannot be set, so the dates that follow today's are
-# computed from `date`. The focus stays on 表示 and the pointer rests on the window's green
+# computed from the date the program started on. The focus stays on 表示 and the pointer rests on the window's green
 # ground, where nothing changes its look.
 #   point_in_window X Y      (in the client area)
 point_in_window() { xdotool mousemove --window "$main" "$1" "$(($2 + menu_height))"; }
@@ -181,7 +183,7 @@ point_in_window 40 36
 xdotool click 1
 xdotool key Tab Tab Tab
 point_in_window 300 300
-leaf_through_calendar "$start_up" "$(date +'%Y %-m %-d')"
+leaf_through_calendar "$start_up" "$start_day"
 
 # Closing the window ends the program with status 0.
 xdotool windowfocus --sync "$main"
