@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Start-up of the Windows program under Wine against the bare floor of a Win32 window
 # (bench/windows/baseline_window.cpp), in a private Xvfb with no window manager: wall time from
-# exec to the first drawn frame and the CPU time of the program's process, RUNS runs of each,
-# the programs alternating run by run (medians); then the cost of one press of 表示 and of one
+# exec to the first drawn frame and the CPU time of the program's process, in RUNS rounds of a
+# run of each, which of them goes first turning round by round (each side's median; each ratio
+# the median of the rounds' own ratios, with its 95 % interval, as bench/startup.sh gives them);
+# then the cost of one press of 表示 and of one
 # flip by Page Down beside it, in alternating rounds; then how soon 120 Page Downs sent at once
 # leave the window on the date ten years on. Beside the floor, the same window with the main
 # window's three edit boxes and its button and nothing else, which tells what share of the
 # program's cost those controls alone bring.
-#   bench/windows/startup.sh [RUNS]       RUNS of each program, 21 by default
+#   bench/windows/startup.sh [RUNS]       RUNS rounds, 101 by default
 # Builds with the windows preset into build/bench-windows (or $BENCH_BUILD_DIR). The program
 # measured is the one that ships, with the brush face beside it. Both run in one Wine prefix
 # whose server stays up between runs, as Windows' own services do. Goals: start-up median at
@@ -18,7 +20,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 scripts/install-deps.sh bench-windows
-runs=${1:-21}
+runs=${1:-101}
+[[ $runs =~ ^[1-9][0-9]*$ ]] || { echo "usage: $0 [RUNS]" >&2; exit 2; }
 build=${BENCH_BUILD_DIR:-build/bench-windows}
 
 cmake --preset windows -B "$build" >/dev/null
@@ -50,43 +53,57 @@ export DISPLAY=":$display"
 unset WAYLAND_DISPLAY
 scripts/wine-prefix.sh "$WINEPREFIX" >/dev/null
 
-# One run: "wall_ms cpu_ms" of the first frame of the exe $1 (with its arguments).
+# One run: "wall_ms cpu_ms" of the first frame of the exe $1 (with its arguments); a run that
+# fails ends the benchmark rather than count as zero.
 measure() { "$build/first_frame" -c -- "$loader" "$@" 2>/dev/null </dev/null; }
+# One run of the program, the floor or the floor with the controls.
+measure_one() {
+    case $1 in
+        program) measure "$program" ;;
+        floor) measure "$baseline" ;;
+        controls) measure "$baseline" controls ;;
+    esac
+}
 
 # One unrecorded pair first, so that neither side pays for a cold disk cache.
 measure "$program" >/dev/null
 measure "$baseline" >/dev/null
 measure "$baseline" controls >/dev/null
 results=$work/results
+# Rows "round PROGRAM_MS PROGRAM_CPU FLOOR_MS FLOOR_CPU CONTROLS_MS CONTROLS_CPU"; round by round
+# the next of the three goes first, so that none always runs after the same other.
+kinds=(program floor controls)
 for ((i = 1; i <= runs; i++)); do
-    {
-        echo "program $(measure "$program")"
-        echo "baseline $(measure "$baseline")"
-        echo "controls $(measure "$baseline" controls)"
-    } >>"$results"
+    declare -A row=()
+    for ((k = 0; k < 3; k++)); do
+        kind=${kinds[(i + k) % 3]}
+        row[$kind]=$(measure_one "$kind")
+    done
+    echo "round ${row[program]} ${row[floor]} ${row[controls]}" >>"$results"
 done
 
 # shellcheck source=bench/median.sh
 source bench/median.sh  # from the root, where the script runs
 # shellcheck source=bench/key_bursts.sh
 source bench/key_bursts.sh
-program_ms=$(median program 2)
-baseline_ms=$(median baseline 2)
-program_cpu=$(median program 3)
-baseline_cpu=$(median baseline 3)
-controls_ms=$(median controls 2)
-controls_cpu=$(median controls 3)
-echo "Start-up under Wine against the bare floor; $runs alternating runs each (medians):"
-printf '  %-24s %11s %12s\n' "" "first frame" "CPU time"
-printf '  %-24s %8s ms %9s ms\n' program "$program_ms" "$program_cpu" floor "$baseline_ms" \
-    "$baseline_cpu" "floor with the controls" "$controls_ms" "$controls_cpu"
-awk -v pm="$program_ms" -v bm="$baseline_ms" -v cm="$controls_ms" -v pc="$program_cpu" \
-    -v bc="$baseline_cpu" -v cc="$controls_cpu" 'BEGIN {
-    printf "  %-24s %9.3f x %10.3f x\n", "program / floor", pm / bm, pc / bc
-    printf "  %-24s %9.3f x %10.3f x\n", "controls alone / floor", cm / bm, cc / bc
-    printf "  %-24s %9.3f x %10.3f x\n", "program / controls", pm / cm, pc / cc
-    printf "  %-24s %11s\n", "goal", "<= 1.05"
-}'
+echo "Start-up under Wine against the bare floor; $runs rounds (each side's median; ratio:" \
+    "median of the rounds' ratios [95 % interval]):"
+printf '  %-24s %21s %25s\n' "" "first frame" "CPU time"
+printf '  %-24s %18s ms %22s ms\n' program "$(median round 2)" "$(median round 3)" \
+    floor "$(median round 4)" "$(median round 5)" \
+    "floor with the controls" "$(median round 6)" "$(median round 7)"
+# One row of ratios: LABEL, then the columns of the first frames' ratio and the CPU times'.
+ratios() {
+    awk -v label="$1" -v f="$(ratio_interval "$2" "$3")" -v c="$(ratio_interval "$4" "$5")" 'BEGIN {
+        split(f, a, " "); split(c, b, " ")
+        printf "  %-24s %5.3f [%.3f-%.3f] x %9.3f [%.3f-%.3f] x\n", label, a[1], a[2], a[3], b[1],
+            b[2], b[3]
+    }'
+}
+ratios "program / floor" 2 4 3 5
+ratios "controls alone / floor" 6 4 7 5
+ratios "program / controls" 2 6 3 7
+printf '  %-24s %21s\n' "goal" "<= 1.05"
 
 echo "One press of 表示 and one flip by Page Down (action and repaint), in process:"
 "$loader" "$press" </dev/null 2>/dev/null | sed 's/^/  /'
